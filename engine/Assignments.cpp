@@ -2,15 +2,12 @@
 // decorations, promotion and the skill roll, and the end of the year.
 #include "engine/Module1.h"
 
+#include "engine/BranchNames.h"
+
 #include "rules/RuleDatabase.h"
 #include "store/CharacterStore.h"
 
 namespace {
-
-QString tableBranch(const QString& branch)
-{
-    return branch == QLatin1String("Crew") ? QStringLiteral("Line") : branch;
-}
 
 // The assignment table, by the 2D total.
 const char* assignmentFor(int total)
@@ -46,7 +43,7 @@ int Module1::rollNumber(const char* query, const QString& branch, const QString&
 
 int Module1::GetSurvival(const QString& branch, const QString& assignment)
 {
-    const QString key = tableBranch(branch);
+    const QString key = branches::rollKey(branch);
     const int number = rollNumber("select Branch, Assignment, Roll from SurvivalRoll", key, assignment);
     int dm = 0;
     if (key == QLatin1String("Line")) {
@@ -66,7 +63,7 @@ int Module1::GetSurvival(const QString& branch, const QString& assignment)
 
 int Module1::GetDecoration(const QString& branch, const QString& assignment)
 {
-    const QString key = tableBranch(branch);
+    const QString key = branches::rollKey(branch);
     const int number = rollNumber("select Branch, Assignment, Roll from DecorationRoll", key, assignment);
     int dm = 0;
     if (key == QLatin1String("Gunnery")) {
@@ -89,7 +86,7 @@ int Module1::GetDecoration(const QString& branch, const QString& assignment)
 
 bool Module1::GetPromotion(const QString& branch, const QString& assignment)
 {
-    const QString key = tableBranch(branch);
+    const QString key = branches::rollKey(branch);
     const int number = rollNumber("select Branch, Assignment, Roll from PromotionRoll", key, assignment);
     if (number == 0 || (number < 0 && store_.GetBool(QStringLiteral("Officer"))))
         return false;
@@ -109,7 +106,7 @@ bool Module1::GetPromotion(const QString& branch, const QString& assignment)
 
 bool Module1::GetSkill(const QString& branch, const QString& assignment)
 {
-    const int number = rollNumber("select Branch, Assignment, Roll from SkillsRoll", tableBranch(branch), assignment);
+    const int number = rollNumber("select Branch, Assignment, Roll from SkillsRoll", branches::rollKey(branch), assignment);
     return number != 0 && Roll2Dice() >= number;
 }
 

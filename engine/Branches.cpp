@@ -1,6 +1,8 @@
 // Branch routing, the branch table and recording a branch.
 #include "engine/Module1.h"
 
+#include "engine/BranchNames.h"
+
 #include "store/CharacterStore.h"
 
 QString Module1::BranchFor(int total, bool officer)
@@ -39,7 +41,7 @@ void Module1::GetBranch()
     QString branch;
     do {
         branch = BranchFor(Roll1Die() + modifier, officer);
-    } while (branch == current);
+    } while (branches::same(branch, current));
     RecordBranch(branch, false);
 }
 

@@ -2,6 +2,8 @@
 // cross-training and officer candidate school.
 #include "engine/Module1.h"
 
+#include "engine/BranchNames.h"
+
 #include "rules/RuleDatabase.h"
 #include "store/CharacterStore.h"
 
@@ -44,11 +46,6 @@ const School* schoolFor(const QString& duty)
     return nullptr;
 }
 
-bool isLineOrCrew(const QString& branch)
-{
-    return branch == QLatin1String("Line") || branch == QLatin1String("Crew");
-}
-
 } // namespace
 
 QString Module1::GetSpecialDuty(int roll)
@@ -83,7 +80,7 @@ QStringList Module1::GetXTSet()
     bool lineOrCrewSeen = false;
     for (const QString& branch : store_.CrossTrainingRows()) {
         // Line and Crew are one branch.
-        if (isLineOrCrew(branch)) {
+        if (branches::isLineOrCrew(branch)) {
             if (lineOrCrewSeen)
                 continue;
             lineOrCrewSeen = true;
@@ -215,7 +212,7 @@ void Module1::DoOCS()
     takeTableEntry(GetServiceTableSkill(QStringLiteral("Command Officer")), {"Gun Combat", "Vehicle"});
     takeTableEntry(GetServiceTableSkill(QStringLiteral("Staff Officer")), {"Gun Combat"});
     const QString branch = view_.headerText(HeaderField::Branch);
-    const QString entry = GetBranchSkill(isLineOrCrew(branch) ? QStringLiteral("Line/Crew") : branch);
+    const QString entry = GetBranchSkill(branches::skillTableKey(branch));
     flags.SkillSelection = entry;
     if (entry == QLatin1String("Gunnery") || entry == QLatin1String("Gun Combat")) {
         DoSkillPicker();

@@ -2,15 +2,12 @@
 // picker that resolves a generic skill under the home tech level.
 #include "engine/Module1.h"
 
+#include "engine/BranchNames.h"
+
 #include "rules/RuleDatabase.h"
 #include "store/CharacterStore.h"
 
 namespace {
-
-QString branchKey(const QString& branch)
-{
-    return branch == QLatin1String("Line") || branch == QLatin1String("Crew") ? QStringLiteral("Line/Crew") : branch;
-}
 
 // The navy's modifier on the branch tables.
 int navyModifier(const QString& navy)
@@ -69,7 +66,7 @@ QStringList Module1::GetSkillSet(const QString& generic)
 QStringList Module1::GetBranchSkillSet(const QString& branch)
 {
     QStringList entries;
-    const QString key = branchKey(branch);
+    const QString key = branches::skillTableKey(branch);
     if (const auto rows = rules_.select("select Branch, Skill from BranchSkills order by 'Roll'"))
         for (const QStringList& row : *rows)
             if (row.value(0) == key)
@@ -91,7 +88,7 @@ QString Module1::drawEntry(const char* query, const QString& key, int total)
 QString Module1::GetBranchTableSkill(const QString& branch)
 {
     const int total = Roll1Die() + navyModifier(store_.GetString(QStringLiteral("NavyType")));
-    return drawEntry("select Branch, Roll, Skill from BranchSkills", branchKey(branch), total);
+    return drawEntry("select Branch, Roll, Skill from BranchSkills", branches::skillTableKey(branch), total);
 }
 
 QString Module1::GetBranchSkill(const QString& branchKey)

@@ -9,6 +9,7 @@ namespace {
 class QuietHost : public Host {
 public:
     void showMessages(const QStringList& texts) override { messages << texts; }
+    bool confirmDiscard() override { return true; }
     QString pickSkill(const QString&, const QStringList& offered, const std::function<QString(const QString&)>&) override
     {
         return offered.value(0);
@@ -55,9 +56,12 @@ TEST_F(CareerPages, TheCommandRollCountsRankAndCharacteristics)
     store().SaveInt("Social", 11);
     store().SaveInt("Intelligence", 7);
     store().SaveInt("Education", 7);
-    main.setHeaderText(HeaderField::Branch, "Line");
-    // Line needs 7; DM -2 -1 -1 +1 = -3, so 9 fails and 10 succeeds.
+    // Line needs 7; DM -2 -1 -1 +1 = -3, so 9 fails and 10 succeeds. A Crew
+    // rating commissioned from the ranks keeps "Crew", the same branch.
+    for (const char* branch : {"Line", "Crew"})
     for (const auto& [faces, command] : {std::pair{std::pair{4, 5}, false}, std::pair{std::pair{4, 6}, true}}) {
+        SCOPED_TRACE(branch);
+        main.setHeaderText(HeaderField::Branch, branch);
         main.engine().flags.CommandAttempt = true;
         main.engine().flags.CommandAssignment = "Training";
         main.form().setCurrentPage(7);
@@ -70,6 +74,34 @@ TEST_F(CareerPages, TheCommandRollCountsRankAndCharacteristics)
         EXPECT_TRUE(main.log().lines().contains(command ? "Assigned to Command on a Training mission"
                                                         : "Assigned to Staff on a Training mission"));
     }
+}
+
+// An officer's cross-training is in another branch; "Line" is not another
+// branch to a "Crew" officer, on any of the three ways it is chosen.
+TEST_F(CareerPages, CrossTrainingNeverDrawsTheBranchServedUnderItsOtherName)
+{
+    store().SaveBool("Officer", true);
+    store().SaveStr("NavyType", "Subsector");
+    main.setHeaderText(HeaderField::Branch, "Crew");
+    main.engine().flags.OfficerXT = true;
+
+    // Rolled without a choice: 1 (Line) is drawn again, 3 is Engineering.
+    queue({1, 3});
+    main.engine().GetBranch();
+    EXPECT_EQ(main.engine().flags.OfficerXTBranch, "Engineering");
+    EXPECT_EQ(main.log().lines().last(), "Next assignment in the Engineering branch");
+
+    // Rolled on page 4: 5 (Line) again, then 6 (Flight).
+    main.setPage(4);
+    queue({5, 6});
+    main.press("BranchDMButton");
+    EXPECT_EQ(main.engine().flags.OfficerXTBranch, "Flight");
+
+    // Chosen on page 3: the Line/Crew button is closed.
+    main.engine().flags.OfficerXT = true;
+    main.setPage(3);
+    EXPECT_FALSE(control("BranchSocRadioButton", 0).enabled());
+    EXPECT_TRUE(control("BranchSocRadioButton", 1).enabled());
 }
 
 TEST_F(CareerPages, ReenlistmentByTerm)

@@ -2,12 +2,14 @@
 // aide's chosen assignment.
 #include "wizard/Main.h"
 
+#include "engine/BranchNames.h"
+
 namespace {
 
 // The branches that may choose a survival modifier, by assignment.
 bool offersSurvivalModifier(const QString& assignment, const QString& branch)
 {
-    const bool lineOrCrew = branch == QLatin1String("Line") || branch == QLatin1String("Crew");
+    const bool lineOrCrew = branches::isLineOrCrew(branch);
     if (assignment == QLatin1String("Shore Duty"))
         return lineOrCrew || branch == QLatin1String("Gunnery");
     if (assignment == QLatin1String("Patrol") || assignment == QLatin1String("Siege"))
@@ -113,7 +115,7 @@ void Main::CommandButton_Action()
     if (selected("CommandRadioButton", 0)) {
         static const QHash<QString, int> targets = {{"Line", 7},        {"Flight", 8},  {"Gunnery", 9},
                                                     {"Engineering", 10}, {"Medical", 11}, {"Technical", 12}};
-        const int target = targets.value(headerText(HeaderField::Branch), 0);
+        const int target = targets.value(branches::rollKey(headerText(HeaderField::Branch)), 0);
         const int rank = store_.GetInt(QStringLiteral("Rank"));
         int dm = rank <= 2 ? -2 : rank <= 4 ? -1 : 0;
         dm += store_.GetInt(QStringLiteral("Social")) >= 11 ? 1 : 0;

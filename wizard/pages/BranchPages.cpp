@@ -2,6 +2,8 @@
 // branch with the modifiers the characteristics allow.
 #include "wizard/Main.h"
 
+#include "engine/BranchNames.h"
+
 namespace {
 
 // Page 3's buttons, in order; member 0 is "Line" or "Crew".
@@ -26,11 +28,9 @@ void Main::EnterBranchSoc()
         button(1).setEnabled(true);
         if (flags.OfficerXT) {
             // Cross-training: anything but the branch served now.
-            QString current = headerText(HeaderField::Branch);
-            if (current == QLatin1String("Crew"))
-                current = QStringLiteral("Line");
+            const QString current = headerText(HeaderField::Branch);
             for (int i = 0; i < 6; ++i) {
-                if (current == QLatin1String(SocBranches[i])) {
+                if (branches::same(current, QLatin1String(SocBranches[i]))) {
                     button(i).setEnabled(false);
                     button(i).setChecked(false);
                 }
@@ -92,7 +92,7 @@ void Main::BranchDMButton_Action()
     QString branch;
     do {
         branch = Module1::BranchFor(engine_.Roll1Die() + modifier, officer);
-    } while (branch == current);
+    } while (branches::same(branch, current));
     engine_.RecordBranch(branch, false);
     setPage(engine_.flags.OfficerXT || !officer ? 5 : 6);
 }

@@ -3,6 +3,8 @@
 // among those trained in.
 #include "wizard/Main.h"
 
+#include "engine/BranchNames.h"
+
 #include <algorithm>
 
 namespace {
@@ -22,10 +24,8 @@ const char* const OCSBranches[6] = {"Line", "Flight", "Gunnery", "Engineering", 
 
 int ocsButtonOf(const QString& branch)
 {
-    if (branch == QLatin1String("Crew"))
-        return 0;
     for (int i = 0; i < 6; ++i)
-        if (branch == QLatin1String(OCSBranches[i]))
+        if (branches::same(branch, QLatin1String(OCSBranches[i])))
             return i;
     return -1;
 }
@@ -64,7 +64,7 @@ void Main::EnterBranchXT()
     const int own = [this] {
         const QString branch = store_.GetString(QStringLiteral("Branch"));
         for (int i = 0; i < 5; ++i)
-            if (branch == QLatin1String(XTBranches[i][0]))
+            if (branches::same(branch, QLatin1String(XTBranches[i][0])))
                 return i;
         return -1;
     }();

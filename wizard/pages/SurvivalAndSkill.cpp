@@ -1,6 +1,8 @@
 // Page 15, the survival modifier; page 16, the skill table roll.
 #include "wizard/Main.h"
 
+#include "engine/BranchNames.h"
+
 namespace {
 
 // Page 16's buttons: the service table each rolls (button 6: the branch).
@@ -64,10 +66,8 @@ void Main::SkillButton_Action()
     if (chosen >= 0 && chosen <= 5) {
         entry = engine_.GetSkillTableSkill(QLatin1String(SkillTables[chosen]));
     } else if (chosen == 6) {
-        QString branch = flags.OfficerXT ? flags.OfficerXTBranch : headerText(HeaderField::Branch);
-        if (branch == QLatin1String("Line") || branch == QLatin1String("Crew"))
-            branch = QStringLiteral("Line/Crew");
-        entry = engine_.GetBranchSkill(branch);
+        const QString branch = flags.OfficerXT ? flags.OfficerXTBranch : headerText(HeaderField::Branch);
+        entry = engine_.GetBranchSkill(branches::skillTableKey(branch));
     }
     flags.OfficerXT = false;
     flags.OfficerXTBranch.clear();
