@@ -87,4 +87,54 @@ TEST(PlayFiles, ABatchSavesEachCharacterWithItsSheet)
     expectOnePagePdf(dir.filePath("character-0002.pdf"));
 }
 
+// A save that fails says why, in the system's own words, and keeps the file
+// it would have replaced. Each disk is a small memory file system mounted
+// in a mount namespace of the driver's own, so nothing outside it changes;
+// without the right to mount (not root), there is nothing to run.
+TEST(PlayFiles, AFailedSaveGivesTheSystemsReason)
+{
+    if (QProcess::execute("unshare", {"-m", "true"}) != 0)
+        GTEST_SKIP() << "no mount namespace here";
+    struct Case {
+        const char* disk;
+        const char* prepare; // shell commands on $D, after the old file is written
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"full", "dd if=/dev/zero of=$D/filler bs=1k count=200 2>/dev/null", "No space left on device"},
+        // Room for the start of the file, not for all of it: a short write.
+        {"nearly full", "dd if=/dev/zero of=$D/filler bs=4k count=12 2>/dev/null", "No space left on device"},
+        {"read-only", "mount -o remount,ro $D", "Existing file %1/kept.vcx2 is not writable"},
+    };
+    // A name long enough to make the file larger than the room left.
+    const QString name(30000, QLatin1Char('N'));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.disk);
+        QTemporaryDir dir;
+        const QString mount = QStringLiteral(
+            "D=%1; mount -t tmpfs -o size=64k tmpfs $D && printf 'the old file' > $D/kept.vcx2 && %2 || true; "
+            "\"$@\"; status=$?; echo \"kept:$(cat $D/kept.vcx2)\" >&2; ls $D >&2; exit $status").arg(dir.path(), c.prepare);
+        const PlayRun run = play({"--seed", "3", "-"},
+                                 QStringLiteral("name %1\nroll\ncontinue\nsave %2/kept.vcx2\ndump\n").arg(name, dir.path()).toUtf8(),
+                                 {"unshare", "-m", "sh", "-c", mount, "sh"});
+        ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
+        ASSERT_EQ(run.dumps.size(), 1);
+        EXPECT_EQ(run.dumps[0]["messages"].toArray().toVariantList().value(0).toString().toStdString(),
+                  QStringLiteral("Could not save \u201Ckept.vcx2\u201D in %1: %2. Any file of that name there is unchanged.")
+                      .arg(dir.path(), QString::fromLatin1(c.reason).arg(dir.path()))
+                      .toStdString());
+        EXPECT_TRUE(run.err.contains("kept:the old file\n")) << qPrintable(run.err);
+        EXPECT_FALSE(run.err.contains(".kept.vcx2") || run.err.contains("kept.vcx2.")) << "a temporary file was left: " << qPrintable(run.err);
+    }
+
+    // A new file in a read-only folder: the system's reason too.
+    QTemporaryDir dir;
+    const QString mount = QStringLiteral("mount -t tmpfs tmpfs %1 && mount -o remount,ro %1 && exec \"$@\"").arg(dir.path());
+    const PlayRun run = play({"--seed", "3", "-"}, QStringLiteral("roll\nsave %1/new.vcx2\ndump\n").arg(dir.path()).toUtf8(),
+                             {"unshare", "-m", "sh", "-c", mount, "sh"});
+    ASSERT_EQ(run.dumps.size(), 1) << qPrintable(run.err);
+    EXPECT_TRUE(run.dumps[0]["messages"].toArray().at(0).toString().contains(": Read-only file system. "))
+        << qPrintable(run.dumps[0]["messages"].toArray().at(0).toString());
+}
+
 } // namespace
