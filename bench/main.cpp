@@ -26,6 +26,7 @@ namespace {
 
 class SilentHost : public Host {
 public:
+    bool confirmDiscard() override { return true; }
     void showMessages(const QStringList& texts) override
     {
         for (const QString& text : texts)

@@ -16,12 +16,18 @@ public:
     virtual QString homeTechLevelText() const = 0;
     virtual void selectHomeTechLevel(int level) = 0;
 
+    // Selects the sex a noble title names; a title that names none (or no
+    // title) leaves the selection as it is.
+    virtual void selectSexOfTitle(const QString& title) = 0;
+
     virtual QString logText() const = 0;
     // Replaces the whole log; the term heading lines come back in bold.
     virtual void setLogText(const QString& text) = 0;
 
     // Starts a new, empty character and shows the final page.
     virtual void resetToFinalPage() = 0;
+    // The character on screen now matches a file: it was saved, or opened.
+    virtual void characterSaved() = 0;
     // A modal notice to the user (shown when the current action ends).
     virtual void notify(const QString& text) = 0;
 };

@@ -103,6 +103,7 @@ bool FileModule::DoSave(const QString& path)
                            .arg(quoted(info.fileName()), QDir::toNativeSeparators(info.absolutePath()), *reason));
         return false;
     }
+    fields_.characterSaved();
     return true;
 }
 
@@ -131,6 +132,7 @@ void FileModule::DoOpen(const QString& path)
         return;
     }
     apply(*result.record);
+    fields_.characterSaved();
 }
 
 void FileModule::apply(const CharacterRecord& r)
@@ -140,6 +142,9 @@ void FileModule::apply(const CharacterRecord& r)
 
     fields_.setFieldText(QStringLiteral("NameText"), r.name);
     fields_.setFieldText(QStringLiteral("NobilityText"), r.nobleTitle);
+    // The file keeps no sex; a title tells it, so a "Dame" is never shown
+    // beside "Male".
+    fields_.selectSexOfTitle(r.nobleTitle);
     for (size_t i = 0; i < 6; ++i) {
         fields_.setFieldText(QLatin1String(CharacteristicFields[i]), r.characteristics[i]);
         store_.SaveInt(QLatin1String(Characteristics[i]), charfile::unhx(r.characteristics[i]));

@@ -107,6 +107,20 @@ void Module1::SetNobility(Sex sex)
     AddToLog(QStringLiteral("Noble Title=") + title);
 }
 
+Sex Module1::SexOfTitle(const QString& title)
+{
+    if (title.isEmpty())
+        return Sex::None;
+    if (const auto rows = rules_.select("select Male, Female from Nobility"))
+        for (const QStringList& row : *rows) {
+            if (row.value(0) == title)
+                return Sex::Male;
+            if (row.value(1) == title)
+                return Sex::Female;
+        }
+    return Sex::None;
+}
+
 void Module1::AddToLog(const QString& line)
 {
     view_.appendLog(line);

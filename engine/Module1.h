@@ -36,6 +36,8 @@ public:
     // Lowers "Str", "Dex", "End" or "Int" by one, down to 0 (aging).
     void DecAttribute(const QString& key);
     void SetNobility(Sex sex);
+    // The sex a noble title names ("Dame" Female, "Baron" Male), or None.
+    Sex SexOfTitle(const QString& title);
     void AddToLog(const QString& line);
 
     // Terms, aging and rank.

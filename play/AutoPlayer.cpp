@@ -1,7 +1,6 @@
 #include "play/AutoPlayer.h"
 
 #include "charfile/AtomicFile.h"
-#include "play/PlayHost.h"
 #include "print/CharacterSheet.h"
 #include "wizard/Main.h"
 
@@ -16,35 +15,9 @@ namespace {
 // Past this many actions a character is stuck, not unlucky.
 constexpr int MaxActions = 10000;
 
-// The driver's host with a random player's answers to the dialogs.
-class RandomHost : public PlayHost {
-public:
-    explicit RandomHost(std::mt19937_64& random) : random_(random) {}
-
-    QString pickSkill(const QString&, const QStringList& offered, const std::function<QString(const QString&)>&) override
-    {
-        return offered.value(pick(static_cast<int>(offered.size())));
-    }
-
-    WeaponChoice pickWeapon(const QStringList& blades, const std::function<QString(const QString&)>&,
-                            const std::function<bool(const QString&)>& held) override
-    {
-        const QString blade = blades.value(pick(static_cast<int>(blades.size())));
-        return {blade, held(blade) && pick(2) == 1};
-    }
-
-    int pick(int n)
-    {
-        return n <= 1 ? 0 : static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(random_));
-    }
-
-private:
-    std::mt19937_64& random_;
-};
-
-void timedPress(Main& main, const QString& button, const AutoOptions& options)
+void timedPress(Main& main, const QString& button, const RandomPlayer::TimeAction& timeAction)
 {
-    if (!options.timeAction) {
+    if (!timeAction) {
         main.press(button);
         return;
     }
@@ -52,12 +25,12 @@ void timedPress(Main& main, const QString& button, const AutoOptions& options)
     const auto start = std::chrono::steady_clock::now();
     main.press(button);
     const auto end = std::chrono::steady_clock::now();
-    options.timeAction(page, button, std::chrono::duration<double, std::milli>(end - start).count());
+    timeAction(page, button, std::chrono::duration<double, std::milli>(end - start).count());
 }
 
 // One move of the random player on the shown page: a choice in each radio
 // group, check boxes and popups at random, then Continue.
-bool actOnPage(Main& main, RandomHost& host, const AutoOptions& options)
+bool actOnPage(Main& main, RandomPlayer& host, const RandomPlayer::TimeAction& timeAction)
 {
     Form& form = main.form();
     QStringList groupsDone;
@@ -89,7 +62,7 @@ bool actOnPage(Main& main, RandomHost& host, const AutoOptions& options)
     Control* button = main.continueButton();
     if (button == nullptr || !main.usable(*button))
         return false;
-    timedPress(main, button->name(), options);
+    timedPress(main, button->name(), timeAction);
     return true;
 }
 
@@ -118,38 +91,64 @@ std::optional<QString> saveCharacter(Main& main, PlayHost& host, const QDir& fol
 
 } // namespace
 
-std::optional<QString> playAuto(const QString& resources, const QString& chardata, const AutoOptions& options)
+QString RandomPlayer::pickSkill(const QString&, const QStringList& offered, const std::function<QString(const QString&)>&)
 {
-    for (int i = 0; i < options.count; ++i) {
-        const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(i);
-        Dice dice(seed);
-        // The player's choices come from their own generator, so that the
-        // dice of a character do not depend on how its player chose.
-        std::mt19937_64 choices(seed ^ 0x9e3779b97f4a7c15ULL);
-        RandomHost host(choices);
-        Main main(dice, host);
-        main.Event_Open(resources);
-        main.store().setFile(chardata);
-        main.store().setScratch(!options.durable);
+    return offered.value(pick(static_cast<int>(offered.size())));
+}
 
-        main.select(QStringLiteral("SexRadioButton"), host.pick(2));
-        main.popup(QStringLiteral("HomeTLPopupMenu"), host.pick(9));
-        int actions = 0;
-        do {
-            timedPress(main, QStringLiteral("UPPButton"), options);
-            ++actions;
-            // A character who fails all three navies is rolled again.
-            while (main.form().currentPage() == 0 && main.form().at(QStringLiteral("NavyPlacard")).visible() &&
-                   actions < MaxActions) {
-                actOnPage(main, host, options);
-                ++actions;
-            }
-        } while (main.form().currentPage() == 0 && actions < MaxActions);
-        while (main.form().currentPage() != 14 && actions < MaxActions) {
-            actOnPage(main, host, options);
+Host::WeaponChoice RandomPlayer::pickWeapon(const QStringList& blades, const std::function<QString(const QString&)>&,
+                                            const std::function<bool(const QString&)>& held)
+{
+    const QString blade = blades.value(pick(static_cast<int>(blades.size())));
+    return {blade, held(blade) && pick(2) == 1};
+}
+
+int RandomPlayer::pick(int n)
+{
+    return n <= 1 ? 0 : static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(choices_));
+}
+
+bool RandomPlayer::play(Main& main, Dice& dice, std::uint64_t seed, const TimeAction& timeAction)
+{
+    dice.reseed(seed);
+    // The player's choices come from their own generator, so that the dice
+    // of a character do not depend on how its player chose.
+    choices_.seed(seed ^ 0x9e3779b97f4a7c15ULL);
+
+    main.select(QStringLiteral("SexRadioButton"), pick(2));
+    main.popup(QStringLiteral("HomeTLPopupMenu"), pick(9));
+    int actions = 0;
+    do {
+        timedPress(main, QStringLiteral("UPPButton"), timeAction);
+        ++actions;
+        // A character who fails all three navies is rolled again.
+        while (main.form().currentPage() == 0 && main.form().at(QStringLiteral("NavyPlacard")).visible() &&
+               actions < MaxActions) {
+            actOnPage(main, *this, timeAction);
             ++actions;
         }
-        if (main.form().currentPage() != 14)
+    } while (main.form().currentPage() == 0 && actions < MaxActions);
+    while (main.form().currentPage() != 14 && actions < MaxActions) {
+        actOnPage(main, *this, timeAction);
+        ++actions;
+    }
+    return main.form().currentPage() == 14;
+}
+
+std::optional<QString> playAuto(const QString& resources, const QString& chardata, const AutoOptions& options)
+{
+    // One window's worth of state for all the characters, as a person rolls
+    // one after another: "Roll" must leave nothing of one in the next.
+    Dice dice;
+    RandomPlayer player;
+    Main main(dice, player);
+    main.Event_Open(resources);
+    main.store().setFile(chardata);
+    main.store().setScratch(!options.durable);
+
+    for (int i = 0; i < options.count; ++i) {
+        const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(i);
+        if (!player.play(main, dice, seed, options.timeAction))
             return QStringLiteral("character %1 (seed %2) did not finish within %3 actions")
                 .arg(i + 1)
                 .arg(seed)
@@ -167,7 +166,7 @@ std::optional<QString> playAuto(const QString& resources, const QString& chardat
             std::fflush(stdout);
         }
         if (!options.outDir.isEmpty())
-            if (auto error = saveCharacter(main, host, QDir(options.outDir), i + 1, options.pdf))
+            if (auto error = saveCharacter(main, player, QDir(options.outDir), i + 1, options.pdf))
                 return error;
         if (options.inspect)
             options.inspect(main, i, seed);

@@ -2,13 +2,41 @@
 // Batch generation: plays whole characters as a random player would, from
 // "Roll" to the final page, on the real handlers.
 
+#include "play/PlayHost.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <random>
 
+class Dice;
 class Main;
+
+// A random player at the window: "Roll", then on each page a random choice
+// among the enabled members of its radio group, random states for enabled
+// check boxes and popups, random answers to the dialogs, then Continue. It is
+// the host of the Main it plays, and plays one character after another on it.
+class RandomPlayer : public PlayHost {
+public:
+    using TimeAction = std::function<void(int page, const QString& button, double ms)>;
+
+    // Plays one whole character to the final page, its dice seeded with
+    // `seed` and its choices with a generator derived from it, so that the
+    // same seed gives the same character; false when it got stuck.
+    bool play(Main& main, Dice& dice, std::uint64_t seed, const TimeAction& timeAction = {});
+
+    QString pickSkill(const QString& label, const QStringList& offered,
+                      const std::function<QString(const QString&)>& describe) override;
+    WeaponChoice pickWeapon(const QStringList& blades, const std::function<QString(const QString&)>& describe,
+                            const std::function<bool(const QString&)>& held) override;
+    // A choice among n, 0 to n - 1.
+    int pick(int n);
+
+private:
+    std::mt19937_64 choices_;
+};
 
 struct AutoOptions {
     std::uint64_t seed = 1;
@@ -21,7 +49,7 @@ struct AutoOptions {
     std::function<void(Main&, int index, std::uint64_t seed)> inspect;
     // Called with the time of each press of "Roll" or Continue, by the page
     // it was pressed on.
-    std::function<void(int page, const QString& button, double ms)> timeAction;
+    RandomPlayer::TimeAction timeAction;
 };
 
 // Plays the characters and prints one summary line each. Returns an error

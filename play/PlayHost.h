@@ -11,6 +11,8 @@
 class PlayHost : public Host {
 public:
     void showMessages(const QStringList& texts) override { messages << texts; }
+    // Scripts and batch generation replace characters without a question.
+    bool confirmDiscard() override { return true; }
 
     // Takes the queued answer, or the first skill offered. An answer the
     // picker does not offer is a script error, kept for the script to report.

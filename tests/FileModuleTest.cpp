@@ -210,6 +210,25 @@ TEST_F(FileModuleTest, OpeningASecondFileReplacesEverything)
     EXPECT_EQ(main.sheetData().date, "today");
 }
 
+// The file keeps no sex; its noble title tells it, and a file without a
+// title leaves the sex the player chose.
+TEST_F(FileModuleTest, TheNobleTitleSelectsTheSex)
+{
+    struct Case {
+        int before;        // SexRadioButton selected before the open
+        const char* title;
+        int after;
+    };
+    for (const Case& c : {Case{0, "Dame", 1}, Case{1, "Baron", 0}, Case{0, "Duchess", 1}, Case{1, "", 1},
+                          Case{0, "", 0}, Case{1, "Admiral", 1}}) {
+        SCOPED_TRACE(c.title);
+        main.select("SexRadioButton", c.before);
+        open(sampleFile("titled.vcx2", {{"noble_title=\"\"", QStringLiteral("noble_title=\"%1\"").arg(c.title).toUtf8().constData()}}));
+        EXPECT_EQ(main.form().at("NobilityText").caption(), c.title);
+        EXPECT_EQ(main.form().selectedIndex("SexRadioButton"), c.after);
+    }
+}
+
 TEST_F(FileModuleTest, TheSuggestedNameFollowsNameThenNavy)
 {
     const int upp[6] = {7, 10, 8, 9, 9, 6};

@@ -5,6 +5,8 @@
 #include "wizard/Host.h"
 #include "wizard/Main.h"
 
+#include <QTemporaryDir>
+
 namespace {
 
 class RecordingHost : public Host {
@@ -19,7 +21,14 @@ public:
         return offered.value(0);
     }
     void showMessages(const QStringList& texts) override { calls << texts; }
+    bool confirmDiscard() override
+    {
+        ++questions;
+        return discard;
+    }
     QList<QStringList> calls; // one entry per user action that showed boxes
+    int questions = 0;
+    bool discard = true;
 };
 
 class WizardTest : public ::testing::Test {
@@ -110,6 +119,59 @@ TEST_F(WizardTest, RollDiscardsTheWholePreviousCharacter)
     EXPECT_TRUE(main.form().at("HonorsLabel5").enabled());
     EXPECT_TRUE(main.form().at("ServiceRadioButton", 0).checked());
     EXPECT_FALSE(main.form().at("ServiceRadioButton", 2).checked());
+}
+
+// "Roll" asks before it replaces a character worth keeping, and only then.
+TEST_F(WizardTest, RollAsksBeforeDiscardingACharacterInProgress)
+{
+    const auto ones = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    roll(ones);
+    EXPECT_EQ(host.questions, 0) << "nothing to keep before the first character";
+
+    host.discard = false;
+    const QStringList kept = main.log().lines();
+    roll({6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6});
+    EXPECT_EQ(host.questions, 1);
+    EXPECT_EQ(main.log().lines(), kept) << "a refused discard changes nothing";
+    EXPECT_EQ(dice.queued(), 12u) << "and rolls no die";
+    dice.clearQueue();
+
+    QTemporaryDir dir;
+    const auto save = [&] { main.action([&] { main.file().DoSave(dir.filePath("saved.vcx2")); }); };
+    save();
+    roll(ones);
+    EXPECT_EQ(host.questions, 1) << "a saved character is not lost";
+    save();
+    main.type("NameText", "Kira");
+    const QStringList named = main.log().lines();
+    roll(ones);
+    EXPECT_EQ(host.questions, 2) << "a change since the save is";
+    EXPECT_EQ(main.log().lines(), named);
+    dice.clearQueue();
+
+    main.action([&] { main.file().DoOpen(dir.filePath("saved.vcx2")); });
+    roll(ones);
+    EXPECT_EQ(host.questions, 2) << "an opened character is unchanged";
+
+    // Killed in action: the player is told to roll again.
+    main.setHeaderText(HeaderField::Branch, "Line");
+    dice.queue(1);
+    dice.queue(1);
+    main.action([&] { main.engine().DoAssignment("Battle"); });
+    ASSERT_EQ(main.log().lines().last(), "Press Reset to start over");
+    roll(ones);
+    EXPECT_EQ(host.questions, 2);
+
+    // Every navy refuses: the same.
+    for (int navy = 0; navy < 3; ++navy) {
+        dice.queue(1);
+        dice.queue(1);
+        main.press("ServiceButton");
+    }
+    ASSERT_EQ(main.log().lines().last(), "Press Roll to start over");
+    roll(ones);
+    EXPECT_EQ(host.questions, 2);
+    EXPECT_EQ(main.log().lines().size(), 8);
 }
 
 TEST_F(WizardTest, ClosingLeavesAnEmptyCharacter)

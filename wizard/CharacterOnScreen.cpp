@@ -29,6 +29,15 @@ void Main::selectHomeTechLevel(int level)
         menu.setCurrentItem(static_cast<int>(row));
 }
 
+void Main::selectSexOfTitle(const QString& title)
+{
+    switch (engine_.SexOfTitle(title)) {
+    case Sex::Male: form_.at(QStringLiteral("SexRadioButton"), 0).setChecked(true); break;
+    case Sex::Female: form_.at(QStringLiteral("SexRadioButton"), 1).setChecked(true); break;
+    case Sex::None: break;
+    }
+}
+
 QString Main::logText() const
 {
     return log_.text();

@@ -17,17 +17,36 @@ void Form::add(const LayoutRow& row, int page)
 {
     auto control = std::make_unique<Control>(this, QString::fromUtf8(row.name), row.index, row.kind, page,
                                              QRect(row.x, row.y, row.w, row.h));
-    const QString caption = QString::fromUtf8(row.caption);
-    if (row.kind == ControlKind::PopupMenu)
-        control->setItems(caption.split(QLatin1Char('|')), 0);
-    else
-        control->setCaption(caption);
-    control->setEnabled(row.enabled);
-    control->setChecked(row.checked);
-    control->setVisible(row.visible);
-    control->setTooltip(QString::fromUtf8(row.tooltip));
+    applyRow(*control, row);
     byKey_.insert(control->key(), control.get());
     controls_.push_back(std::move(control));
+    rows_.push_back(&row);
+}
+
+void Form::applyRow(Control& control, const LayoutRow& row)
+{
+    const QString caption = QString::fromUtf8(row.caption);
+    if (row.kind == ControlKind::PopupMenu) {
+        const QStringList items = caption.split(QLatin1Char('|'));
+        if (control.items() != items)
+            control.setItems(items, 0);
+        else
+            control.setCurrentItem(0);
+    } else {
+        control.setCaption(caption);
+    }
+    control.setEnabled(row.enabled);
+    control.setChecked(row.checked);
+    control.setVisible(row.visible);
+    control.setTooltip(QString::fromUtf8(row.tooltip));
+    control.setDefault(false);
+}
+
+void Form::restoreLayout(const std::function<bool(const Control&)>& keep)
+{
+    for (size_t i = 0; i < controls_.size(); ++i)
+        if (!keep(*controls_[i]))
+            applyRow(*controls_[i], *rows_[i]);
 }
 
 Control* Form::find(const QString& name, int index)

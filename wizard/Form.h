@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,12 @@ public:
     // The placard of a page (page 5 has none).
     Control* placard(int page);
 
+    // Returns every control for which `keep` says no to the state the
+    // layout gives it: caption or items, enabled, checked, visible, tooltip,
+    // and not the default button. A new character starts from this, so that
+    // nothing one character did to a page reaches the next.
+    void restoreLayout(const std::function<bool(const Control&)>& keep);
+
     void notifyChanged(const Control& control);
 
 Q_SIGNALS:
@@ -45,8 +52,10 @@ Q_SIGNALS:
 
 private:
     void add(const LayoutRow& row, int page);
+    static void applyRow(Control& control, const LayoutRow& row);
 
     std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<const LayoutRow*> rows_; // the layout row of each control, in step with controls_
     QHash<QString, Control*> byKey_;
     int page_ = 0;
 };

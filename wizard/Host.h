@@ -15,6 +15,15 @@ public:
     // box per text, in order.
     virtual void showMessages(const QStringList& texts) = 0;
 
+    // Asked before a character in progress is replaced or the window closes:
+    // true to go on (the character was saved, or may be discarded), false
+    // to keep it. The window asks the player; the driver never asks.
+    virtual bool confirmDiscard() = 0;
+
+    // A user action has run to its end (its message boxes closed): the
+    // window puts the keyboard focus where the page now wants it.
+    virtual void actionEnded() {}
+
     // The skill picker, modal over the main window; its only way out is
     // "Select". Returns one of the offered skills.
     virtual QString pickSkill(const QString& label, const QStringList& offered,

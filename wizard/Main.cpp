@@ -38,6 +38,10 @@ Main::Main(Dice& dice, Host& host)
     : dice_(dice), host_(host), store_(this), rules_(this), engine_(store_, rules_, dice_, *this),
       file_(store_, *this)
 {
+    // Whatever the log records, and the name, sex and home tech level
+    // that a file keeps beside it, is a change to the character.
+    QObject::connect(&log_, &LogModel::appended, &log_, [this] { ++changes_; });
+    QObject::connect(&log_, &LogModel::replaced, &log_, [this] { ++changes_; });
     pressHandlers_.insert(QStringLiteral("UPPButton"), [this] { UPPButton_Action(); });
     registerEnlistment();
     registerAcademy();
@@ -52,6 +56,27 @@ Main::Main(Dice& dice, Host& host)
 }
 
 Main::~Main() = default;
+
+bool Main::characterInProgress() const
+{
+    const QStringList& lines = log_.lines();
+    if (lines.isEmpty() || changes_ == savedChanges_)
+        return false;
+    // A character who died, or whom no navy took, has just been told to roll
+    // again: there is nothing of it to keep.
+    return lines.last() != QLatin1String("Press Reset to start over") &&
+           lines.last() != QLatin1String("Press Roll to start over");
+}
+
+bool Main::mayDiscardCharacter()
+{
+    return !characterInProgress() || host_.confirmDiscard();
+}
+
+void Main::characterSaved()
+{
+    savedChanges_ = changes_;
+}
 
 void Main::Event_Open(const QString& resourceFolder)
 {
@@ -72,8 +97,10 @@ void Main::action(const std::function<void()>& f)
 {
     ++actionDepth_;
     f();
-    if (--actionDepth_ == 0)
+    if (--actionDepth_ == 0) {
         flushMessages();
+        host_.actionEnded();
+    }
 }
 
 void Main::databaseError(int code, const QString& message)
@@ -121,13 +148,18 @@ bool Main::usable(const Control& control) const
 
 void Main::type(const QString& name, const QString& text)
 {
-    action([&] { form_.at(name).setCaption(text); });
+    action([&] {
+        form_.at(name).setCaption(text);
+        ++changes_;
+    });
 }
 
 void Main::select(const QString& name, int index)
 {
     action([&] {
         form_.at(name, index).setChecked(true);
+        if (form_.at(name, index).page() < 0)
+            ++changes_; // the sex
         if (auto handler = selectHandlers_.value(name))
             handler(index);
     });
@@ -144,7 +176,11 @@ void Main::check(const QString& name, bool on)
 
 void Main::popup(const QString& name, int item)
 {
-    action([&] { form_.at(name).setCurrentItem(item); });
+    action([&] {
+        form_.at(name).setCurrentItem(item);
+        if (form_.at(name).page() < 0)
+            ++changes_; // the home tech level
+    });
 }
 
 void Main::press(const QString& name)
@@ -271,32 +307,20 @@ void Main::PagePanel1_Change()
 
 void Main::ResetData()
 {
-    static const char* const characteristics[][2] = {
-        {"Strength", "StrText"},     {"Dexterity", "DexText"}, {"Endurance", "EndText"},
-        {"Intelligence", "IntText"}, {"Education", "EduText"}, {"Social", "SocText"},
-    };
-    for (const auto& [attribute, field] : characteristics) {
+    for (const char* attribute : {"Strength", "Dexterity", "Endurance", "Intelligence", "Education", "Social"})
         store_.SaveInt(QLatin1String(attribute), 0);
-        form_.at(QLatin1String(field)).setCaption(QString());
-    }
-    form_.at(QStringLiteral("NobilityText")).setCaption(QString());
     store_.SaveInt(QStringLiteral("Age"), 0);
-    form_.at(QStringLiteral("AgeText")).setCaption(QString());
     store_.SaveInt(QStringLiteral("Term"), 0);
-    form_.at(QStringLiteral("TermText")).setCaption(QString());
     store_.SaveInt(QStringLiteral("Assignment"), 0);
 
     for (const char* flag : {"Academy", "Honors", "College", "NOTC", "Medic", "Flight"})
         store_.SaveBool(QLatin1String(flag), false);
     store_.SaveInt(QStringLiteral("Rank"), 0);
     store_.SaveBool(QStringLiteral("Officer"), false);
-    form_.at(QStringLiteral("RankText")).setCaption(QString());
 
     store_.SaveBool(QStringLiteral("Retired"), false);
     store_.SaveInt(QStringLiteral("Pension"), 0);
-    form_.at(QStringLiteral("NavyText")).setCaption(QString());
     store_.SaveStr(QStringLiteral("NavyType"), QString());
-    form_.at(QStringLiteral("BranchText")).setCaption(QString());
     store_.SaveStr(QStringLiteral("Branch"), QString());
 
     store_.DeleteSkills();
@@ -306,22 +330,22 @@ void Main::ResetData()
     store_.SaveInt(QStringLiteral("Cash"), 0);
     store_.DeleteXT();
 
-    engine_.flags.reset();
+    // Every flag, not only those the pages would otherwise read stale: a new
+    // character starts exactly as the first one of a fresh start does.
+    engine_.flags = GenerationFlags{};
+    CashRolls = 0;
+    TotalRolls = 0;
     file_.clearDates();
 
-    form_.at(QStringLiteral("ServiceRadioButton"), 0).setChecked(true);
-
-    // Undo what refused admissions disabled for the previous character.
-    for (int i : {0, 1}) {
-        form_.at(QStringLiteral("NARadioButton"), i).setEnabled(true);
-        form_.at(QStringLiteral("HonorsRadioButton"), i).setEnabled(true);
-    }
-    for (const char* name : {"NALabel1", "NALabel2", "NALabel3", "CollegeLabel1", "CollegeLabel2", "CollegeLabel3",
-                             "NACheckBox", "HonorsLabel1", "HonorsLabel2", "HonorsLabel3", "HonorsLabel4",
-                             "HonorsLabel5", "HonorsLabel6"})
-        form_.at(QLatin1String(name)).setEnabled(true);
-
-    form_.at(QStringLiteral("NavyPlacard")).setVisible(false);
+    // Every control goes back to its layout state (the header's fields are
+    // empty there, Imperial is selected, the enlistment placard is hidden),
+    // so that no navy closed, box ticked or button disabled for one
+    // character reaches the next. The name, sex and home tech level are the
+    // player's and stay.
+    form_.restoreLayout([](const Control& control) {
+        return control.name() == QLatin1String("NameText") || control.name() == QLatin1String("SexRadioButton") ||
+               control.name() == QLatin1String("HomeTLPopupMenu");
+    });
     setPage(0);
     log_.clear();
 }

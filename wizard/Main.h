@@ -43,6 +43,15 @@ public:
     void Event_Close();
     void ResetData();
 
+    // A character worth keeping is on screen and has changed since it was
+    // last saved or opened. A character who died or failed every navy is
+    // not worth keeping: the player has just been told to roll again.
+    bool characterInProgress() const;
+    // True when the character on screen may be replaced: nothing is in
+    // progress, or the host's question (the window asks the player; the
+    // driver never asks) allowed it.
+    bool mayDiscardCharacter();
+
     // What a user can do. Each call is one user action: the database errors
     // it raises are shown together when it ends. A control that is disabled,
     // hidden or not on the shown page cannot be used (usable() says so).
@@ -74,6 +83,8 @@ public:
     QString logText() const override;
     void setLogText(const QString& text) override;
     void resetToFinalPage() override;
+    void selectSexOfTitle(const QString& title) override;
+    void characterSaved() override;
 
     // What the printed sheet shows of the character on screen.
     SheetData sheetData();
@@ -181,5 +192,9 @@ private:
 
     QString resourceFolder_;
     int actionDepth_ = 0;
+    // Counts the changes to the character; savedChanges_ is the count when
+    // it was last saved or opened.
+    int changes_ = 0;
+    int savedChanges_ = 0;
     QStringList pendingErrors_;
 };

@@ -3,6 +3,8 @@
 
 void Main::UPPButton_Action()
 {
+    if (!mayDiscardCharacter())
+        return;
     ResetData();
 
     store_.SaveInt(QStringLiteral("Age"), 18);
