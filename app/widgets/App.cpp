@@ -1,5 +1,6 @@
 #include "app/widgets/App.h"
 
+#include "app/WindowPlacement.h"
 #include "app/widgets/AboutBox.h"
 #include "app/widgets/AppFont.h"
 #include "app/widgets/LogWindow.h"
@@ -20,6 +21,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QFont>
 #include <QLineEdit>
@@ -45,6 +47,7 @@ App::~App()
 void App::start()
 {
     window_ = std::make_unique<MainWindow>(dice_);
+    window_->setSaveCommand([this] { return saveWithDialog(); });
     window_->main().Event_Open(resources_);
     // An installed bundle is read-only to its user, so the character then
     // lives in a copy in the user's data folder.
@@ -55,6 +58,7 @@ void App::start()
     window_->main().store().setFile(characters.path);
     shell_ = std::make_unique<Shell>(window_->main(), this);
     buildMenuBar();
+    placeMainWindow();
     window_->show();
     for (const QString& path : std::exchange(pendingOpens_, {}))
         Event_OpenDocument(path);
@@ -120,10 +124,37 @@ void App::menuTextsChanged()
         skills->setText(shell_->showSkillsText());
 }
 
+namespace {
+
+// The room a window manager's frame takes around a window; none is known
+// before it has framed the window.
+QMargins frameMargins(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+} // namespace
+
+void App::placeMainWindow()
+{
+    window_->adjustSize();
+    const QMargins frame = frameMargins(window_.get());
+    const int logWidth = LogWindow::DefaultSize.width() + frame.left() + frame.right();
+    const QSize size = window_->size().grownBy(frame);
+    window_->move(mainWindowPosition(size, logWidth, window_->screen()->availableGeometry()));
+}
+
 void App::placeBesideMainWindow(QWidget* window)
 {
-    const QRect frame = window_->frameGeometry();
-    window->move(frame.right() + 8, frame.top());
+    // The log window gets a frame like the main window's.
+    const QMargins frame = frameMargins(window_.get());
+    const QRect place = besideMainWindow(window_->frameGeometry(), window_->pagePanelTop(),
+                                         window->size().grownBy(frame), window_->screen()->availableGeometry());
+    window->resize(place.size().shrunkBy(frame));
+    window->move(place.topLeft());
 }
 
 LogWindow& App::logWindow()
@@ -208,19 +239,29 @@ QString describePageLayout(const QPageLayout& layout)
 
 bool App::_FileSaveMenuItem_Action()
 {
+    saveWithDialog();
+    return true;
+}
+
+bool App::saveWithDialog()
+{
     Main& main = window_->main();
     QFileDialog dialog(window_.get(), QStringLiteral("Save Character Data"),
                        QDir(documentsFolder()).filePath(main.file().suggestedFileName()), characterFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QLatin1String(charfile::Extension).mid(1));
     dialog.setWindowModality(Qt::WindowModal);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        main.file().DoSave(dialog.selectedFiles().front());
-    return true;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    bool saved = false;
+    main.action([&] { saved = main.file().DoSave(dialog.selectedFiles().front()); });
+    return saved;
 }
 
 bool App::_FileOpenMenuItem_Action()
 {
+    if (!window_->main().mayDiscardCharacter())
+        return true;
     QFileDialog dialog(window_.get(), QStringLiteral("Select a Character File"), documentsFolder(), characterFilter());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -237,7 +278,10 @@ void App::Event_OpenDocument(const QString& path)
         return;
     }
     Main& main = window_->main();
-    main.action([&] { main.file().DoOpen(path); });
+    main.action([&] {
+        if (main.mayDiscardCharacter())
+            main.file().DoOpen(path);
+    });
 }
 
 bool App::event(QEvent* event)

@@ -57,7 +57,11 @@ protected:
 
 private:
     void buildMenuBar();
+    // "Save Character…": the save dialog, then the save; true when saved.
+    bool saveWithDialog();
     LogWindow& logWindow();
+    // The main window where it and the log window beside it fit the screen.
+    void placeMainWindow();
     void placeBesideMainWindow(QWidget* window);
 
     Dice dice_;

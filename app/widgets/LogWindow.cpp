@@ -11,7 +11,10 @@
 LogWindow::LogWindow(LogModel& log, QWidget* parent) : QWidget(parent, Qt::Window), log_(log)
 {
     setWindowTitle(QStringLiteral("Log"));
-    resize(337, 400);
+    resize(DefaultSize);
+    // It appears with the first "Roll", in the middle of the player's work:
+    // the main window keeps the keyboard, so Return still presses Continue.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 14, 20, 20);
     text_ = new QTextEdit(this);

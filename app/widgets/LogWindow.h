@@ -2,6 +2,7 @@
 // The log window: the generation history, the term lines in bold. It mirrors
 // the LogModel and never changes it.
 
+#include <QSize>
 #include <QWidget>
 
 class LogModel;
@@ -10,6 +11,8 @@ class QTextEdit;
 class LogWindow : public QWidget {
     Q_OBJECT
 public:
+    static constexpr QSize DefaultSize{337, 400};
+
     LogWindow(LogModel& log, QWidget* parent);
 
 Q_SIGNALS:

@@ -5,6 +5,7 @@
 #include "wizard/widgets/SelectWeaponDialog.h"
 
 #include <QEvent>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -54,6 +55,14 @@ void DialogAnswerer::answer(QWidget* dialog)
         if (auto* select = dialog->findChild<QPushButton*>(QStringLiteral("WeaponButton")))
             select->click();
     } else if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+        // The walk rolls one character after another: the question before
+        // a character in progress is lost is answered "Discard".
+        if (QAbstractButton* discard = box->button(QMessageBox::Discard)) {
+            if (discardQuestions_++ == 0)
+                camera_.shoot(box, QStringLiteral("discard-question"));
+            discard->click();
+            return;
+        }
         messages_ << box->text();
         std::fprintf(stderr, "screenshots: message box on page %d: %s\n", page_(), qPrintable(box->text()));
         camera_.shoot(box, page + QStringLiteral("message-%1").arg(messages_.size()));

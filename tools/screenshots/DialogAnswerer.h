@@ -34,5 +34,6 @@ private:
     std::function<int()> page_;
     int skillPickers_ = 0;
     int weaponDialogs_ = 0;
+    int discardQuestions_ = 0;
     QStringList messages_;
 };

@@ -135,8 +135,8 @@ int main(int argc, char** argv)
     for (const QString& message : dialogs.messages())
         if (message.startsWith(QStringLiteral("Database Error")))
             failures << message;
+    window->close(); // the last character may be in progress: the answerer discards it
     app.removeEventFilter(&dialogs);
-    window->close();
 
     if (!failures.isEmpty()) {
         for (const QString& failure : failures)

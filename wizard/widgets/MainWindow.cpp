@@ -23,6 +23,7 @@
 #include <QStackedWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -107,6 +108,7 @@ MainWindow::MainWindow(Dice& dice)
 
     connect(&form, &Form::controlChanged, this, [this](const Control& control) { mirror(control); });
     connect(&form, &Form::pageChanged, pages_, &QStackedWidget::setCurrentIndex);
+    connect(&form, &Form::pageChanged, this, [this] { pageEntered_ = true; });
     // The navy emblem of the final page, loaded the first time it is shown.
     connect(&form, &Form::pageChanged, this, [this](int page) {
         if (page != 14)
@@ -124,6 +126,11 @@ MainWindow::MainWindow(Dice& dice)
 }
 
 MainWindow::~MainWindow() = default;
+
+int MainWindow::pagePanelTop() const
+{
+    return pages_->mapToGlobal(QPoint(0, 0)).y();
+}
 
 QWidget* MainWindow::makeWidget(Control& control, QWidget* parent, QPoint origin)
 {
@@ -363,8 +370,62 @@ Host::WeaponChoice MainWindow::pickWeapon(const QStringList& weapons, const std:
     return dialog.choice();
 }
 
+bool MainWindow::confirmDiscard()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Corvantis"),
+                    QStringLiteral("Discard the character in progress?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.setWindowModality(Qt::WindowModal);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return save_ && save_();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::actionEnded()
+{
+    if (std::exchange(pageEntered_, false))
+        focusPage();
+}
+
+void MainWindow::focusPage()
+{
+    Form& form = main_->form();
+    const Control* target = nullptr;
+    for (Control* control : form.controlsOnPage(form.currentPage())) {
+        const ControlKind kind = control->kind();
+        const bool choice = kind == ControlKind::RadioButton || kind == ControlKind::CheckBox || kind == ControlKind::PopupMenu;
+        if (!choice || !main_->usable(*control))
+            continue;
+        target = control;
+        // In a radio group, the member already selected.
+        if (kind == ControlKind::RadioButton)
+            for (Control* member : form.group(control->name()))
+                if (member->checked() && main_->usable(*member))
+                    target = member;
+        break;
+    }
+    if (target == nullptr) {
+        const Control* button = main_->continueButton();
+        target = button != nullptr && main_->usable(*button) ? button : form.find(QStringLiteral("UPPButton"));
+    }
+    if (QWidget* widget = widgets_.value(target))
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!main_->mayDiscardCharacter()) {
+        event->ignore();
+        return;
+    }
     // Closing the window leaves an empty character in the store.
     main_->Event_Close();
     Q_EMIT closing();

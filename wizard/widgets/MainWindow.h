@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class Control;
@@ -23,8 +24,15 @@ public:
     ~MainWindow() override;
 
     Main& main() { return *main_; }
+    // The screen y where the header ends and the page panel begins.
+    int pagePanelTop() const;
 
     void showMessages(const QStringList& texts) override;
+    // "Discard the character in progress?" with Save, Discard and Cancel.
+    bool confirmDiscard() override;
+    void actionEnded() override;
+    // What the question's Save runs: "Save Character…", true when it saved.
+    void setSaveCommand(std::function<bool()> save) { save_ = std::move(save); }
     QString pickSkill(const QString& label, const QStringList& offered,
                       const std::function<QString(const QString&)>& describe) override;
     WeaponChoice pickWeapon(const QStringList& weapons, const std::function<QString(const QString&)>& describe,
@@ -42,8 +50,13 @@ private:
     void connectWidget(Control& control, QWidget* widget);
     void mirror(const Control& control);
     void pressDefault();
+    // The keyboard focus on the shown page's first choice, or its Continue
+    // button, or "Roll" when the page offers nothing.
+    void focusPage();
 
     std::unique_ptr<Main> main_;
     QStackedWidget* pages_ = nullptr;
     QHash<const Control*, QWidget*> widgets_;
+    std::function<bool()> save_;
+    bool pageEntered_ = false;
 };

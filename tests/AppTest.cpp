@@ -1,0 +1,337 @@
+// The application as a person uses it, on Qt's offscreen platform: the
+// question before a character in progress is lost, and where the keyboard
+// focus goes. The application works on copies of the bundle's databases.
+#include "app/widgets/App.h"
+#include "tests/Fixtures.h"
+#include "wizard/Main.h"
+#include "wizard/widgets/MainWindow.h"
+#include "wizard/widgets/SelectSkillDialog.h"
+#include "wizard/widgets/SelectWeaponDialog.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+namespace {
+
+App* app = nullptr;
+
+MainWindow& window()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<MainWindow*>(widget))
+            return *main;
+    std::abort();
+}
+
+Main& main() { return window().main(); }
+
+// Answers the modal dialogs as they open, from their own event loops, in
+// the order the test queued the answers. A dialog with no answer waiting is
+// cancelled, and counted, so that a test never hangs on one.
+class Answers : public QObject {
+public:
+    using Answer = std::function<void(QWidget*)>;
+
+    Answers() { app->installEventFilter(this); }
+    ~Answers() override { app->removeEventFilter(this); }
+
+    void queue(Answer answer) { answers_.push_back(std::move(answer)); }
+    bool allGiven() const { return answers_.empty(); }
+    QStringList questions; // the texts of the message boxes shown
+    int unexpected = 0;
+
+    static Answer button(QMessageBox::StandardButton which)
+    {
+        return [which](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr) << "expected a message box, got " << dialog->metaObject()->className();
+            ASSERT_NE(box->button(which), nullptr);
+            box->button(which)->click();
+        };
+    }
+    static Answer file(const QString& path)
+    {
+        return [path](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(files, nullptr) << "expected a file dialog, got " << dialog->metaObject()->className();
+            files->selectFile(path);
+            QMetaObject::invokeMethod(files, "accept"); // as its Open or Save button does
+        };
+    }
+    static Answer cancel()
+    {
+        return [](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); };
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() == QEvent::Show && dialog != nullptr && dialog->isWindow()) {
+            QPointer<QDialog> shown(dialog);
+            QTimer::singleShot(0, this, [this, shown] {
+                if (!shown)
+                    return;
+                if (auto* box = qobject_cast<QMessageBox*>(shown.data()))
+                    questions << box->text();
+                if (qobject_cast<SelectSkillDialog*>(shown.data()) || qobject_cast<SelectWeaponDialog*>(shown.data())) {
+                    pickFirst(shown);
+                } else if (answers_.empty()) {
+                    ++unexpected;
+                    shown->reject();
+                } else {
+                    Answer answer = std::move(answers_.front());
+                    answers_.pop_front();
+                    answer(shown);
+                }
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // The skill picker and the weapon dialog: the first thing offered.
+    static void pickFirst(QDialog* dialog)
+    {
+        if (auto* weapon = dialog->findChild<QRadioButton*>(QStringLiteral("WeaponRadioButton_0")))
+            weapon->click();
+        for (const char* name : {"SelectSkillButton", "WeaponButton"})
+            if (auto* select = dialog->findChild<QPushButton*>(QLatin1String(name)))
+                select->click();
+    }
+
+    std::deque<Answer> answers_;
+};
+
+void triggerMenuItem(const char* name)
+{
+    auto* item = window().menuBar()->findChild<QAction*>(QLatin1String(name));
+    ASSERT_NE(item, nullptr) << name;
+    item->trigger();
+}
+
+// A new character in progress, rolled with every die showing `face`.
+void rollCharacter(int face)
+{
+    for (int i = 0; i < 12; ++i)
+        main().engine().dice().queue(face);
+    window().findChild<QPushButton*>(QStringLiteral("UPPButton"))->click();
+}
+
+// A character file to open, named "Opened One".
+QString savedCharacter(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("opened.vcx2"));
+    if (!QFile::exists(path)) {
+        main().action([] { main().ResetData(); });
+        main().type(QStringLiteral("NameText"), QStringLiteral("Opened One"));
+        rollCharacter(4);
+        main().action([&] { main().file().DoSave(path); });
+        main().type(QStringLiteral("NameText"), QString());
+    }
+    return path;
+}
+
+enum class Trigger { Roll, Open, HandedOver, Close, Quit };
+enum class Reply { Save, SaveCancelled, Discard, Cancel };
+
+const char* nameOf(Trigger trigger)
+{
+    static const char* const names[] = {"Roll", "Open Character", "a file handed over", "closing the window", "Quit"};
+    return names[static_cast<int>(trigger)];
+}
+
+TEST(DiscardQuestion, EveryWayOfLosingACharacterAsksAndHeedsTheAnswer)
+{
+    QTemporaryDir dir;
+    const QString opened = savedCharacter(dir);
+    int saves = 0;
+    for (Trigger trigger : {Trigger::Roll, Trigger::Open, Trigger::HandedOver, Trigger::Close, Trigger::Quit}) {
+        for (Reply reply : {Reply::Save, Reply::SaveCancelled, Reply::Discard, Reply::Cancel}) {
+            SCOPED_TRACE(testing::Message() << nameOf(trigger) << ", reply " << static_cast<int>(reply));
+            window().show();
+            main().action([] { main().ResetData(); });
+            rollCharacter(3);
+            const QStringList before = main().log().lines();
+            ASSERT_TRUE(main().characterInProgress());
+
+            Answers answers;
+            const QString saveAs = dir.filePath(QStringLiteral("save-%1.vcx2").arg(++saves));
+            switch (reply) {
+            case Reply::Save:
+                answers.queue(Answers::button(QMessageBox::Save));
+                answers.queue(Answers::file(saveAs));
+                break;
+            case Reply::SaveCancelled:
+                answers.queue(Answers::button(QMessageBox::Save));
+                answers.queue(Answers::cancel());
+                break;
+            case Reply::Discard:
+                answers.queue(Answers::button(QMessageBox::Discard));
+                break;
+            case Reply::Cancel:
+                answers.queue(Answers::button(QMessageBox::Cancel));
+                break;
+            }
+            const bool goesOn = reply == Reply::Save || reply == Reply::Discard;
+            if (goesOn && trigger == Trigger::Open)
+                answers.queue(Answers::file(opened));
+
+            switch (trigger) {
+            case Trigger::Roll: rollCharacter(5); break;
+            case Trigger::Open: triggerMenuItem("FileOpenMenuItem"); break;
+            case Trigger::HandedOver: app->Event_OpenDocument(opened); break;
+            case Trigger::Close: window().close(); break;
+            case Trigger::Quit: triggerMenuItem("FileQuit"); break;
+            }
+            main().engine().dice().clearQueue();
+
+            EXPECT_EQ(answers.questions, QStringList({"Discard the character in progress?"}));
+            EXPECT_TRUE(answers.allGiven());
+            EXPECT_EQ(answers.unexpected, 0);
+            EXPECT_EQ(QFile::exists(saveAs), reply == Reply::Save);
+            if (!goesOn) {
+                EXPECT_EQ(main().log().lines(), before);
+                EXPECT_TRUE(window().isVisible());
+                continue;
+            }
+            switch (trigger) {
+            case Trigger::Roll:
+                EXPECT_EQ(main().log().lines().value(1), "Strength=A");
+                break;
+            case Trigger::Open:
+            case Trigger::HandedOver:
+                EXPECT_EQ(main().form().at("NameText").caption().toStdString(), "Opened One");
+                EXPECT_EQ(main().form().currentPage(), 14);
+                break;
+            case Trigger::Close:
+            case Trigger::Quit:
+                EXPECT_FALSE(window().isVisible());
+                EXPECT_TRUE(main().log().lines().isEmpty());
+                break;
+            }
+            main().type(QStringLiteral("NameText"), QString());
+        }
+    }
+}
+
+TEST(DiscardQuestion, NotAskedWhenNothingWouldBeLost)
+{
+    QTemporaryDir dir;
+    const QString opened = savedCharacter(dir);
+    window().show();
+    main().action([] { main().ResetData(); });
+    Answers answers;
+    rollCharacter(3); // nothing on screen yet
+    main().action([&] { main().file().DoSave(dir.filePath("kept.vcx2")); });
+    app->Event_OpenDocument(opened); // saved
+    rollCharacter(3);                // opened, unchanged
+    EXPECT_TRUE(answers.questions.isEmpty()) << qPrintable(answers.questions.join('\n'));
+    EXPECT_EQ(answers.unexpected, 0);
+}
+
+// The focus is where the next key press belongs: on the page's first
+// choice (the one selected, in a radio group), or its Continue button, and
+// never in the name field unless the player put it there.
+TEST(Focus, FollowsEveryPageAndNeverTakesTheName)
+{
+    window().show();
+    QApplication::setActiveWindow(&window());
+    main().action([] { main().ResetData(); });
+    main().type(QStringLiteral("NameText"), QString());
+    auto* name = window().findChild<QLineEdit*>(QStringLiteral("NameText"));
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Kira"));
+    EXPECT_EQ(main().form().at("NameText").caption().toStdString(), "Kira");
+
+    Answers answers;
+    rollCharacter(3);
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "ServiceRadioButton_0");
+    // Return presses Continue: 6 + 6 enlists.
+    main().engine().dice().queue(6);
+    main().engine().dice().queue(6);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(main().form().currentPage(), 1);
+    // Social 6 closes the academy: the first choice open is college.
+    ASSERT_FALSE(main().form().at("NARadioButton", 0).enabled());
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "NARadioButton_1");
+
+    // Page 12 closes every branch but those trained in: the focus goes to
+    // the first one open, not round to the name field.
+    main().store().AddXT(QStringLiteral("Gunnery"));
+    main().store().AddXT(QStringLiteral("Medical"));
+    main().action([] { main().setPage(12); });
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "BranchOCSRadioButton_2");
+
+    // Every other page: a usable control of the page, never the name.
+    for (int page : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 13, 15, 16, 17}) {
+        SCOPED_TRACE(page);
+        main().action([&] { main().setPage(page); });
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_NE(focus, name);
+        EXPECT_TRUE(focus->isEnabled() && focus->isVisible()) << qPrintable(focus->objectName());
+        const Control* control = nullptr;
+        for (const auto& c : main().form().controls())
+            if (c->key() == focus->objectName())
+                control = c.get();
+        ASSERT_NE(control, nullptr) << qPrintable(focus->objectName());
+        if (main().form().currentPage() == page)
+            EXPECT_EQ(control->page(), page) << qPrintable(focus->objectName());
+    }
+    EXPECT_EQ(main().form().at("NameText").caption().toStdString(), "Kira");
+    EXPECT_EQ(answers.unexpected, 0);
+}
+
+// The log window appears with the first "Roll" and leaves the keyboard with
+// the main window, so Return still presses Continue.
+TEST(LogWindow, AppearsWithoutTakingTheFocus)
+{
+    window().show();
+    QApplication::setActiveWindow(&window());
+    main().action([] { main().ResetData(); });
+    rollCharacter(3);
+    QWidget* log = window().findChild<QWidget*>(QStringLiteral("LogTextArea"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->window()->isVisible());
+    EXPECT_TRUE(log->window()->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_EQ(QApplication::activeWindow(), &window());
+    const QRect header(window().frameGeometry().topLeft(), QPoint(window().frameGeometry().right(), window().pagePanelTop() - 1));
+    EXPECT_FALSE(log->window()->frameGeometry().intersects(header));
+    EXPECT_TRUE(window().screen()->availableGeometry().contains(log->window()->frameGeometry()));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The application's own resource folder, with a character database of
+    // its own, so that the bundle's working copy is never touched.
+    QTemporaryDir resources;
+    for (const char* file : {"staticdata.rsd", "Imperial Sunburst_shadow_64.jpg"})
+        QFile::copy(QDir(builtResources()).filePath(QLatin1String(file)), resources.filePath(QLatin1String(file)));
+    const QString chardata = resources.filePath(QStringLiteral("chardata.rsd"));
+    QFile::copy(QStringLiteral(CORVANTIS_TEST_PRISTINE_CHARDATA), chardata);
+    QFile(chardata).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    App application(argc, argv, resources.path());
+    app = &application;
+    // Closing the window is a case under test, not the end of the run.
+    App::setQuitOnLastWindowClosed(false);
+    application.start();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
