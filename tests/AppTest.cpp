@@ -144,6 +144,12 @@ QString savedCharacter(const QTemporaryDir& dir)
     return path;
 }
 
+TEST(Focus, StartsOnRoll)
+{
+    // The first test to run sees the window as the program opens it.
+    EXPECT_EQ(window().focusWidget()->objectName().toStdString(), "UPPButton");
+}
+
 enum class Trigger { Roll, Open, HandedOver, Close, Quit };
 enum class Reply { Save, SaveCancelled, Discard, Cancel };
 

@@ -123,6 +123,9 @@ MainWindow::MainWindow(Dice& dice)
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &MainWindow::pressDefault);
     // Not resizable: the window keeps the size of its contents, menu bar included.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // At start the keyboard is on "Roll", not in the name field, where a
+    // stray key would type.
+    focusPage();
 }
 
 MainWindow::~MainWindow() = default;
