@@ -48,6 +48,21 @@ TEST(PlayScenario, ASecondRollStartsOver)
     EXPECT_EQ(run.dumps[0]["menu"].toObject()["ShowLogMenuItem"].toString(), "Show Log");
 }
 
+// A navy that refused one character is open to the next.
+TEST(PlayScenario, ANavyClosedByAFailedAttemptIsOpenAfterRoll)
+{
+    const PlayRun run = playScript("roll\ndice 1 1\ncontinue\ndump\nroll\ndump\n", {"--seed", "4"});
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
+    ASSERT_EQ(run.dumps.size(), 2);
+    const auto imperial = [](const QJsonObject& dump) {
+        return dump["controls"].toObject()["ServiceRadioButton"].toArray()[0].toObject();
+    };
+    EXPECT_FALSE(imperial(run.dumps[0])["enabled"].toBool());
+    EXPECT_TRUE(imperial(run.dumps[1])["enabled"].toBool());
+    EXPECT_TRUE(imperial(run.dumps[1])["selected"].toBool());
+    EXPECT_TRUE(run.dumps[1]["controls"].toObject()["ServiceImperialLabel"].toObject()["enabled"].toBool());
+}
+
 TEST(PlayScenario, ACareerEndsInDeathOnTheFinalPage)
 {
     const PlayRun run = play({scenario("career-death.play")});
