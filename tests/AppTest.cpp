@@ -294,8 +294,9 @@ TEST(Focus, FollowsEveryPageAndNeverTakesTheName)
             if (c->key() == focus->objectName())
                 control = c.get();
         ASSERT_NE(control, nullptr) << qPrintable(focus->objectName());
-        if (main().form().currentPage() == page)
+        if (main().form().currentPage() == page) {
             EXPECT_EQ(control->page(), page) << qPrintable(focus->objectName());
+        }
     }
     EXPECT_EQ(main().form().at("NameText").caption().toStdString(), "Kira");
     EXPECT_EQ(answers.unexpected, 0);

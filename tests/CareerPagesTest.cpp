@@ -58,21 +58,22 @@ TEST_F(CareerPages, TheCommandRollCountsRankAndCharacteristics)
     store().SaveInt("Education", 7);
     // Line needs 7; DM -2 -1 -1 +1 = -3, so 9 fails and 10 succeeds. A Crew
     // rating commissioned from the ranks keeps "Crew", the same branch.
-    for (const char* branch : {"Line", "Crew"})
-    for (const auto& [faces, command] : {std::pair{std::pair{4, 5}, false}, std::pair{std::pair{4, 6}, true}}) {
-        SCOPED_TRACE(branch);
-        main.setHeaderText(HeaderField::Branch, branch);
-        main.engine().flags.CommandAttempt = true;
-        main.engine().flags.CommandAssignment = "Training";
-        main.form().setCurrentPage(7);
-        main.select("CommandRadioButton", 0);
-        queue({faces.first, faces.second});
-        // Page 5 then resolves the training mission: survive, no skill.
-        queue({6, 6, 1, 1, 1, 1});
-        main.press("CommandButton");
-        EXPECT_EQ(main.engine().flags.Command, command) << faces.first + faces.second;
-        EXPECT_TRUE(main.log().lines().contains(command ? "Assigned to Command on a Training mission"
-                                                        : "Assigned to Staff on a Training mission"));
+    for (const char* branch : {"Line", "Crew"}) {
+        for (const auto& [faces, command] : {std::pair{std::pair{4, 5}, false}, std::pair{std::pair{4, 6}, true}}) {
+            SCOPED_TRACE(branch);
+            main.setHeaderText(HeaderField::Branch, branch);
+            main.engine().flags.CommandAttempt = true;
+            main.engine().flags.CommandAssignment = "Training";
+            main.form().setCurrentPage(7);
+            main.select("CommandRadioButton", 0);
+            queue({faces.first, faces.second});
+            // Page 5 then resolves the training mission: survive, no skill.
+            queue({6, 6, 1, 1, 1, 1});
+            main.press("CommandButton");
+            EXPECT_EQ(main.engine().flags.Command, command) << faces.first + faces.second;
+            EXPECT_TRUE(main.log().lines().contains(command ? "Assigned to Command on a Training mission"
+                                                            : "Assigned to Staff on a Training mission"));
+        }
     }
 }
 
