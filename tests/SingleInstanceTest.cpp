@@ -49,6 +49,14 @@ public:
         QFile(database()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
+    // An instance ended by a signal leaves its lock and socket, outside the
+    // bundle's folder; its processes are gone by now.
+    ~Bundle()
+    {
+        QFile::remove(serverName());
+        QFile::remove(serverName() + QStringLiteral(".lock"));
+    }
+
     QString program() const { return dir_.filePath(QStringLiteral("bin/corvantis")); }
     QString database() const { return dir_.filePath(QStringLiteral("Resources/chardata.rsd")); }
     QString serverName() const { return SingleInstance::serverName(database()); }
