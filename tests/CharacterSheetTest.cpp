@@ -207,7 +207,10 @@ TEST(CharacterSheetForm, FontsResolveToHelveticaMetrics)
     for (const RecordedText& text : recording.texts) {
         const QFontInfo info(text.font);
         SCOPED_TRACE(text.text.toStdString());
-        EXPECT_TRUE(metricCompatible.contains(info.family())) << info.family().toStdString();
+        // Qt adds the foundry, "Nimbus Sans [urw]", when a family comes from
+        // more than one font file (URW's fonts are installed in two formats).
+        const QString family = info.family().remove(QRegularExpression(QStringLiteral(" \\[[^]]*\\]$")));
+        EXPECT_TRUE(metricCompatible.contains(family)) << info.family().toStdString();
         EXPECT_EQ(info.bold(), text.bold);
         EXPECT_EQ(info.italic(), text.italic);
     }

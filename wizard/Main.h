@@ -94,6 +94,8 @@ public:
 
     // Runs f as one user action (nested calls join the outer action).
     void action(const std::function<void()>& f);
+    // True while an action runs; a dialog it opens runs the event loop meanwhile.
+    bool inAction() const { return actionDepth_ > 0; }
 
 private:
     void PagePanel1_Change();

@@ -37,6 +37,9 @@ App::App(int& argc, char** argv, const QString& resourceFolder) : QApplication(a
     setApplicationVersion(QStringLiteral("%1.%2").arg(CORVANTIS_VERSION_MAJOR).arg(CORVANTIS_VERSION_MINOR));
     setFont(applicationFont());
     resources_ = resourceFolder.isEmpty() ? GetResourceFolder(applicationFilePath()) : resourceFolder;
+    handOverRetry_.setSingleShot(true);
+    handOverRetry_.setInterval(200);
+    connect(&handOverRetry_, &QTimer::timeout, this, &App::openHandedOverFile);
 }
 
 App::~App()
@@ -44,18 +47,26 @@ App::~App()
     window_.reset();
 }
 
+QString App::characterDatabase()
+{
+    // An installed bundle is read-only to its user, so the character then
+    // lives in a copy in the user's data folder.
+    if (characterDatabase_.isEmpty()) {
+        const CharacterDatabaseLocation characters =
+            characterDatabasePath(resources_, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        if (!characters.problem.isEmpty())
+            qWarning("corvantis: %s", qPrintable(characters.problem));
+        characterDatabase_ = characters.path;
+    }
+    return characterDatabase_;
+}
+
 void App::start()
 {
     window_ = std::make_unique<MainWindow>(dice_);
     window_->setSaveCommand([this] { return saveWithDialog(); });
     window_->main().Event_Open(resources_);
-    // An installed bundle is read-only to its user, so the character then
-    // lives in a copy in the user's data folder.
-    const CharacterDatabaseLocation characters =
-        characterDatabasePath(resources_, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    if (!characters.problem.isEmpty())
-        qWarning("corvantis: %s", qPrintable(characters.problem));
-    window_->main().store().setFile(characters.path);
+    window_->main().store().setFile(characterDatabase());
     shell_ = std::make_unique<Shell>(window_->main(), this);
     buildMenuBar();
     placeMainWindow();
@@ -282,6 +293,44 @@ void App::Event_OpenDocument(const QString& path)
         if (main.mayDiscardCharacter())
             main.file().DoOpen(path);
     });
+}
+
+void App::secondStart(const QString& path)
+{
+    if (!window_) {
+        if (!path.isEmpty())
+            pendingOpens_ << path;
+        return;
+    }
+    window_->showNormal();
+    window_->raise();
+    window_->activateWindow();
+    // A dialog the player has open stays in front of its window.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+    if (path.isEmpty())
+        return;
+    // Only the latest file is kept: each open replaces the character, so
+    // opening an earlier one first would only be undone at once.
+    handedOver_ = path;
+    openHandedOverFile();
+}
+
+void App::openHandedOverFile()
+{
+    if (handedOver_.isEmpty())
+        return;
+    // Opening resets the character on screen. Under an open dialog (a skill
+    // picker, a file dialog, a question), or inside a user action whose
+    // dialog is running the event loop that brought the message, it would
+    // pull the character out from under the player: it waits its turn.
+    if (QApplication::activeModalWidget() != nullptr || window_->main().inAction()) {
+        handOverRetry_.start();
+        return;
+    }
+    Event_OpenDocument(std::exchange(handedOver_, {}));
 }
 
 bool App::event(QEvent* event)

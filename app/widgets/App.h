@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 
@@ -26,6 +27,11 @@ public:
     // a tool that lives outside the bundle names one.
     App(int& argc, char** argv, const QString& resourceFolder = QString());
     ~App() override;
+
+    // The character database this program works on: the bundle's own, or
+    // the user's copy of an installed one, made on the first call. Known
+    // before any window exists, so that a second start can be told apart.
+    QString characterDatabase();
 
     // Builds the menus and the main window and shows it.
     void start();
@@ -48,6 +54,12 @@ public:
     // Linux (`corvantis FILE.vcx2`), by a file-open event on the Mac.
     void Event_OpenDocument(const QString& path);
 
+    // A later `corvantis` for the same character database handed over its
+    // file (empty when it had none) and ended: the window comes to the
+    // front, and the file opens as if named on the command line, once no
+    // dialog or user action is in its way.
+    void secondStart(const QString& path);
+
     // Printing: the last confirmed page setup, kept until the program quits.
     QString PrintSettings;
     std::unique_ptr<QPrinter> PrintSetup;
@@ -63,6 +75,7 @@ private:
     // The main window where it and the log window beside it fit the screen.
     void placeMainWindow();
     void placeBesideMainWindow(QWidget* window);
+    void openHandedOverFile();
 
     Dice dice_;
     QString resources_;
@@ -73,4 +86,7 @@ private:
     AboutBox* about_ = nullptr;
     QHash<QString, QAction*> items_;
     QStringList pendingOpens_; // files the desktop handed over before the window existed
+    QString characterDatabase_; // empty until asked for
+    QString handedOver_;    // the file a later start handed over, waiting for a dialog to close
+    QTimer handOverRetry_;  // looks again whether the way is clear
 };
