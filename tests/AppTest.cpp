@@ -1,7 +1,7 @@
 // The application as a person uses it, on Qt's offscreen platform: the
 // question before a character in progress is lost, and where the keyboard
 // focus goes. The application works on copies of the bundle's databases.
-#include "app/widgets/App.h"
+#include "tests/AppTesting.h"
 #include "tests/Fixtures.h"
 #include "wizard/Main.h"
 #include "wizard/widgets/MainWindow.h"
@@ -25,15 +25,7 @@
 
 namespace {
 
-App* app = nullptr;
-
-MainWindow& window()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* main = qobject_cast<MainWindow*>(widget))
-            return *main;
-    std::abort();
-}
+MainWindow& window() { return startedWindow(); }
 
 Main& main() { return window().main(); }
 
@@ -44,8 +36,8 @@ class Answers : public QObject {
 public:
     using Answer = std::function<void(QWidget*)>;
 
-    Answers() { app->installEventFilter(this); }
-    ~Answers() override { app->removeEventFilter(this); }
+    Answers() { testApp().installEventFilter(this); }
+    ~Answers() override { testApp().removeEventFilter(this); }
 
     void queue(Answer answer) { answers_.push_back(std::move(answer)); }
     bool allGiven() const { return answers_.empty(); }
@@ -146,7 +138,9 @@ QString savedCharacter(const QTemporaryDir& dir)
 
 TEST(Focus, StartsOnRoll)
 {
-    // The first test to run sees the window as the program opens it.
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<MainWindow*>(widget))
+            GTEST_SKIP() << "an earlier test of this run opened the window";
     EXPECT_EQ(window().focusWidget()->objectName().toStdString(), "UPPButton");
 }
 
@@ -198,7 +192,7 @@ TEST(DiscardQuestion, EveryWayOfLosingACharacterAsksAndHeedsTheAnswer)
             switch (trigger) {
             case Trigger::Roll: rollCharacter(5); break;
             case Trigger::Open: triggerMenuItem("FileOpenMenuItem"); break;
-            case Trigger::HandedOver: app->Event_OpenDocument(opened); break;
+            case Trigger::HandedOver: testApp().Event_OpenDocument(opened); break;
             case Trigger::Close: window().close(); break;
             case Trigger::Quit: triggerMenuItem("FileQuit"); break;
             }
@@ -242,7 +236,7 @@ TEST(DiscardQuestion, NotAskedWhenNothingWouldBeLost)
     Answers answers;
     rollCharacter(3); // nothing on screen yet
     main().action([&] { main().file().DoSave(dir.filePath("kept.vcx2")); });
-    app->Event_OpenDocument(opened); // saved
+    testApp().Event_OpenDocument(opened); // saved
     rollCharacter(3);                // opened, unchanged
     EXPECT_TRUE(answers.questions.isEmpty()) << qPrintable(answers.questions.join('\n'));
     EXPECT_EQ(answers.unexpected, 0);
@@ -321,24 +315,3 @@ TEST(LogWindow, AppearsWithoutTakingTheFocus)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The application's own resource folder, with a character database of
-    // its own, so that the bundle's working copy is never touched.
-    QTemporaryDir resources;
-    for (const char* file : {"staticdata.rsd", "Imperial Sunburst_shadow_64.jpg"})
-        QFile::copy(QDir(builtResources()).filePath(QLatin1String(file)), resources.filePath(QLatin1String(file)));
-    const QString chardata = resources.filePath(QStringLiteral("chardata.rsd"));
-    QFile::copy(QStringLiteral(CORVANTIS_TEST_PRISTINE_CHARDATA), chardata);
-    QFile(chardata).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-
-    App application(argc, argv, resources.path());
-    app = &application;
-    // Closing the window is a case under test, not the end of the run.
-    App::setQuitOnLastWindowClosed(false);
-    application.start();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -2,7 +2,7 @@
 // file named on the command line does, but never under a dialog the player
 // has open, nor in the middle of a user action whose dialog turns the event
 // loop; it opens once the way is clear.
-#include "app/widgets/App.h"
+#include "tests/AppTesting.h"
 #include "tests/InstanceTesting.h"
 #include "tests/PlayRunner.h"
 #include "wizard/Main.h"
@@ -27,13 +27,10 @@ TEST(HandOver, TheFileWaitsForAnOpenDialogOrAnActionToEnd)
     const QString kira = savedCharacter(dir, "Kira");
     const QString lena = savedCharacter(dir, "Lena");
 
-    auto& app = static_cast<App&>(*QCoreApplication::instance());
-    app.start();
-    MainWindow* window = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* main = qobject_cast<MainWindow*>(widget))
-            window = main;
-    ASSERT_NE(window, nullptr);
+    App& app = testApp();
+    MainWindow* window = &startedWindow();
+    window->main().action([window] { window->main().ResetData(); });
+    window->main().type(QStringLiteral("NameText"), QString());
     const auto name = [window] { return window->main().form().at("NameText").caption(); };
     ASSERT_EQ(name(), "");
 

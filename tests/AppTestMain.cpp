@@ -1,0 +1,40 @@
+// The application's own tests run inside the application object, on Qt's
+// offscreen platform, as the program runs: its window, its dialogs, a file
+// handed to it by a later start. Its resource folder is a private copy (the
+// rule database, the emblem and a pristine character database), so that the
+// bundle's working copy is never touched.
+#include "tests/AppTesting.h"
+#include "tests/Fixtures.h"
+#include "wizard/widgets/MainWindow.h"
+
+#include <gtest/gtest.h>
+
+App& testApp()
+{
+    return static_cast<App&>(*QCoreApplication::instance());
+}
+
+MainWindow& startedWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<MainWindow*>(widget))
+            return *window;
+    testApp().start();
+    return startedWindow();
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir resources;
+    for (const char* file : {"staticdata.rsd", "Imperial Sunburst_shadow_64.jpg"})
+        QFile::copy(QDir(builtResources()).filePath(QLatin1String(file)), resources.filePath(QLatin1String(file)));
+    const QString chardata = resources.filePath(QStringLiteral("chardata.rsd"));
+    QFile::copy(QStringLiteral(CORVANTIS_TEST_PRISTINE_CHARDATA), chardata);
+    QFile(chardata).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    App app(argc, argv, resources.path());
+    // Closing the window is a case under test, not the end of the run.
+    App::setQuitOnLastWindowClosed(false);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
