@@ -29,14 +29,6 @@ struct GenerationFlags {
     bool OfficerXT = false;
     QString OfficerXTBranch;
 
-    // What a new character clears; the other flags are set before use by
-    // the pages that read them.
-    void reset()
-    {
-        DecorationDM = 0;
-        OCSBranch = OCSWaiver = OfficerXT = Promoted = Aide = CommandAttempt = false;
-    }
-
     using Value = std::variant<bool, int, QString>;
     std::vector<std::pair<const char*, Value>> named() const
     {
