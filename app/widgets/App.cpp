@@ -23,6 +23,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QWindow>
 #include <QFont>
 #include <QLineEdit>
 #include <QMenu>
@@ -141,10 +142,7 @@ namespace {
 // before it has framed the window.
 QMargins frameMargins(const QWidget* window)
 {
-    const QRect frame = window->frameGeometry();
-    const QRect inner = window->geometry();
-    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-            frame.bottom() - inner.bottom()};
+    return window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
 }
 
 } // namespace
