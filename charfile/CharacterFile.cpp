@@ -204,7 +204,7 @@ std::optional<QString> shapeError(const XmlElement& character)
         if (i >= children.size())
             return QStringLiteral("<character> lacks its <%1> element").arg(QLatin1String(parts[i]));
         if (children[i].name != QLatin1String(parts[i]))
-            return QStringLiteral("<character> holds <%1> where <%2> belongs").arg(children[i].name, QLatin1String(parts[i]));
+            return QStringLiteral("<character> holds <%1> where <%2> belongs").arg(excerpt(children[i].name), QLatin1String(parts[i]));
     }
     const XmlElement& worlds = children[0];
     if (worlds.children.empty() || worlds.children.front().name != QLatin1String("world"))
@@ -225,7 +225,7 @@ std::optional<QString> shapeError(const XmlElement& character)
                                    ListShape{children[2], "skill"}, ListShape{children[3], "possession"}})
         for (const XmlElement& row : shape.list.children)
             if (row.name != QLatin1String(shape.element))
-                return QStringLiteral("<%1> holds <%2> where only <%3> belongs").arg(shape.list.name, row.name, QLatin1String(shape.element));
+                return QStringLiteral("<%1> holds <%2> where only <%3> belongs").arg(shape.list.name, excerpt(row.name), QLatin1String(shape.element));
     return std::nullopt;
 }
 
@@ -237,7 +237,7 @@ std::optional<QString> readList(const XmlElement& list, const char* count, std::
         const int number = leadingInt(row.attribute(count));
         if (number > MaxCount)
             return QStringLiteral("the %1 \"%2\" has a %3 of %4, more than the %5 a character can have")
-                .arg(row.name, row.attribute("name"), QLatin1String(count))
+                .arg(row.name, excerpt(row.attribute("name")), QLatin1String(count))
                 .arg(number)
                 .arg(MaxCount);
         additions += std::max(number, 0);
@@ -246,6 +246,20 @@ std::optional<QString> readList(const XmlElement& list, const char* count, std::
         rows.emplace_back(row.attribute("name"), number);
     }
     return std::nullopt;
+}
+
+// Lines as the log counts them: LF, CR and CR LF each end one, and a last
+// line break starts no new line.
+qsizetype lineCount(const QString& text)
+{
+    qsizetype lines = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && !(i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))))
+            ++lines;
+    }
+    const bool openLast = !text.isEmpty() && text.back() != QLatin1Char('\n') && text.back() != QLatin1Char('\r');
+    return lines + (openLast ? 1 : 0);
 }
 
 bool yes(const XmlElement& element, const char* key)
@@ -259,7 +273,7 @@ ReadResult read(const QByteArray& bytes, const QString& fileName)
 {
     const QString quoted = QStringLiteral("\u201C") + fileName + QStringLiteral("\u201D");
     auto notCharacterFile = [&](const QString& why) {
-        return ReadResult{std::nullopt, quoted + QStringLiteral(" is not a character file: ") + why + QLatin1Char('.')};
+        return ReadResult{std::nullopt, quoted + QStringLiteral(" is not a character file: ") + why + QLatin1Char('.'), why};
     };
 
     if (bytes.size() > MaxFileSize)
@@ -269,18 +283,20 @@ ReadResult read(const QByteArray& bytes, const QString& fileName)
     XmlParse parsed = parseXmlSafely(bytes, limits);
     if (!parsed.root) {
         if (!parsed.wellFormed)
-            return {std::nullopt, quoted + QStringLiteral(" is not well-formed XML: ") + parsed.error + QLatin1Char('.')};
+            return {std::nullopt, quoted + QStringLiteral(" is not well-formed XML: ") + parsed.error + QLatin1Char('.'),
+                    QStringLiteral("it would not be well-formed XML: ") + parsed.error};
         return notCharacterFile(parsed.error);
     }
     const XmlElement& root = *parsed.root;
     if (root.name != QLatin1String("character_file"))
-        return notCharacterFile(QStringLiteral("its root element is <%1>, not <character_file>").arg(root.name));
+        return notCharacterFile(QStringLiteral("its root element is <%1>, not <character_file>").arg(excerpt(root.name)));
     if (root.children.empty() || root.children.front().name != QLatin1String("file_info"))
         return notCharacterFile(QStringLiteral("it does not begin with <file_info>"));
     const XmlElement& info = root.children.front();
     const QString schema = info.attribute("schema");
     if (schema != QLatin1String("1"))
-        return {std::nullopt, QStringLiteral("Expected document type: 1, got type: ") + schema};
+        return {std::nullopt, QStringLiteral("Expected document type: 1, got type: ") + excerpt(schema),
+                QStringLiteral("its document type is not 1")};
     if (root.children.size() < 2 || root.children.back().name != QLatin1String("character"))
         return notCharacterFile(QStringLiteral("it does not end with <character>"));
     const XmlElement& character = root.children.back();
@@ -325,7 +341,9 @@ ReadResult read(const QByteArray& bytes, const QString& fileName)
             return notCharacterFile(*error);
 
     r.log = character.children[4].attribute("text");
-    return {std::move(r), QString()};
+    if (const qsizetype lines = lineCount(r.log); lines > MaxLogLines)
+        return notCharacterFile(QStringLiteral("its log has %1 lines, more than any career writes (at most %2)").arg(lines).arg(MaxLogLines));
+    return {std::move(r), QString(), QString()};
 }
 
 } // namespace charfile

@@ -23,6 +23,9 @@ struct ReadResult {
     std::optional<CharacterRecord> record;
     // Why the file was refused, as the message the user is shown.
     QString error;
+    // The same reason without the file's name ("at 1200000 bytes it is
+    // larger than any character file"), for a save that checks its bytes.
+    QString reason;
 };
 // Reads a file's bytes; fileName names the file in the messages.
 // character, or the reason it could not be read.
@@ -35,6 +38,8 @@ inline constexpr int MaxElements = 10000;
 // Counts are re-added one by one, so they are bounded too.
 inline constexpr int MaxCount = 99;
 inline constexpr int MaxAdditions = 1000;
+// The longest career logs a few hundred lines; the log window lays out each.
+inline constexpr int MaxLogLines = 5000;
 
 // Value encodings.
 QString hexDigit(int value);        // 0-9, A-F; below 0 gives "0", above 15 "F"

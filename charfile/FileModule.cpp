@@ -3,11 +3,11 @@
 #include "charfile/AtomicFile.h"
 #include "charfile/CharacterFields.h"
 #include "charfile/CharacterFile.h"
+#include "charfile/RegularFile.h"
 #include "store/CharacterStore.h"
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -49,8 +49,12 @@ QString FileModule::suggestedFileName()
         suggested = navy + QStringLiteral(" Navy Character ") + upp;
     else
         suggested = QStringLiteral("Navy Character ") + upp;
-    // A slash in the character's name would make the dialog read a folder.
-    suggested.replace(QLatin1Char('/'), QLatin1Char('-'));
+    // A slash in the character's name would make the dialog read a folder,
+    // and a line break or a tab pasted into it has no place in a file name.
+    for (QChar& c : suggested)
+        if (c == QLatin1Char('/') || c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = QLatin1Char('-');
     return suggested + QLatin1String(charfile::Extension);
 }
 
@@ -94,15 +98,25 @@ bool FileModule::DoSave(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    const QByteArray bytes = charfile::write(gather());
-    // No creator code is stored: Linux has no such file metadata, and the
-    // ".vcx2" extension with its MIME type identifies the file.
-    if (const auto reason = writeFileAtomically(path, bytes)) {
-        const QFileInfo info(path);
-        fields_.notify(QStringLiteral("Could not save %1 in %2: %3. Any file of that name there is unchanged.")
-                           .arg(quoted(info.fileName()), QDir::toNativeSeparators(info.absolutePath()), *reason));
+    if (path.endsWith(QLatin1Char('/'))) {
+        fields_.notify(QStringLiteral("Could not save %1: that names a folder, not a file.").arg(quoted(QDir::toNativeSeparators(path))));
         return false;
     }
+    const QFileInfo info(path);
+    auto refuse = [&](const QString& reason) {
+        fields_.notify(QStringLiteral("Could not save %1 in %2: %3. Any file of that name there is unchanged.")
+                           .arg(quoted(info.fileName()), QDir::toNativeSeparators(info.absolutePath()), reason));
+        return false;
+    };
+    const QByteArray bytes = charfile::write(gather());
+    // A file that the reader would refuse is worth nothing to the player, so
+    // it is not written: the old file is better kept.
+    if (const charfile::ReadResult check = charfile::read(bytes, info.fileName()); !check.record)
+        return refuse(QStringLiteral("the file could not be opened again, since ") + check.reason);
+    // No creator code is stored: Linux has no such file metadata, and the
+    // ".vcx2" extension with its MIME type identifies the file.
+    if (const auto reason = writeFileAtomically(path, bytes))
+        return refuse(*reason);
     fields_.characterSaved();
     return true;
 }
@@ -111,26 +125,24 @@ void FileModule::DoOpen(const QString& path)
 {
     if (path.isEmpty())
         return;
-    fields_.resetToFinalPage();
-    clearDates();
-
-    const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fields_.notify(QStringLiteral("Could not open %1: %2.").arg(quoted(name), file.errorString()));
+    QString name = QFileInfo(path).fileName();
+    if (name.isEmpty())
+        name = QDir::toNativeSeparators(path);
+    // The whole file is read and checked before the character on screen is
+    // touched: a file that is refused leaves the player's character as it was.
+    const FileContent content = readRegularFile(path, charfile::MaxFileSize + 1);
+    if (!content.bytes) {
+        const QString form = content.opened ? QStringLiteral("Could not read %1: %2.") : QStringLiteral("Could not open %1: %2.");
+        fields_.notify(form.arg(quoted(name), content.reason));
         return;
     }
-    // Never more than one byte past the limit is read, whatever the file's size.
-    const QByteArray bytes = file.read(charfile::MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        fields_.notify(QStringLiteral("Could not read %1: %2.").arg(quoted(name), file.errorString()));
-        return;
-    }
-    const charfile::ReadResult result = charfile::read(bytes, name);
+    const charfile::ReadResult result = charfile::read(*content.bytes, name);
     if (!result.record) {
         fields_.notify(result.error);
         return;
     }
+    fields_.resetToFinalPage();
+    clearDates();
     apply(*result.record);
     fields_.characterSaved();
 }

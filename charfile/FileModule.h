@@ -27,12 +27,13 @@ public:
     CharacterRecord gather();
 
     // Writes the character to path; false (and a message naming the file
-    // and the reason) when it could not, in which case any file already
-    // there is left as it was.
+    // and the reason) when it could not, or when the reader would refuse
+    // what it wrote, in which case any file already there is left as it was.
     bool DoSave(const QString& path);
     // Replaces the character on screen by the file's; an empty path (a
-    // cancelled dialog) does nothing. A file that cannot be read leaves the
-    // character reset on the final page, with a message saying why.
+    // cancelled dialog) does nothing. A file that cannot be read or is
+    // refused leaves the character on screen as it was, with a message
+    // saying why.
     void DoOpen(const QString& path);
 
     // Today's date as the system's short date text; replaceable for tests.

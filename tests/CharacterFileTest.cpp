@@ -275,7 +275,8 @@ TEST(CharacterFileFormat, InvalidUtf8IsPlacedByLineAndCharacter)
     for (const Case& c : {Case{"plain\ntext", std::nullopt}, Case{"\xc3\xa9t\xc3\xa9", std::nullopt},
                           Case{"ab\ncd\xff", std::pair{2, 3}}, Case{"\xc3\xa9\xc0\x80", std::pair{1, 2}},
                           Case{"\xed\xa0\x80", std::pair{1, 1}}, Case{"ok\xe2\x82", std::pair{1, 3}},
-                          Case{"\xf4\x90\x80\x80", std::pair{1, 1}}})
+                          Case{"\xf4\x90\x80\x80", std::pair{1, 1}}, Case{"a\rb\r\nc\rd\xff", std::pair{4, 2}},
+                          Case{QByteArray("<\0x\0", 4), std::pair{1, 2}}})
         EXPECT_EQ(firstInvalidUtf8(c.bytes), c.at) << c.bytes.toHex().constData();
 }
 

@@ -170,7 +170,7 @@ TEST_F(FileModuleTest, TheHomeTechLevelTakesTheNearestRow)
     EXPECT_TRUE(host.messages.isEmpty());
 }
 
-TEST_F(FileModuleTest, AFileThatCannotBeReadLeavesAResetCharacterOnTheFinalPage)
+TEST_F(FileModuleTest, AFileThatCannotBeReadLeavesTheCharacterOnScreenAsItWas)
 {
     struct Case {
         QString file;
@@ -178,23 +178,21 @@ TEST_F(FileModuleTest, AFileThatCannotBeReadLeavesAResetCharacterOnTheFinalPage)
     };
     const QString truncated = path("truncated.vcx2");
     writeAll(truncated, readAll(sampleFile("whole.vcx2")).left(300));
+    open(sampleFile("good.vcx2"));
+    ASSERT_EQ(main.store().SkillLevel("Pilot"), 3);
+    const QString before = restored(main);
+    const int page = main.form().currentPage();
     for (const Case& c : {Case{sampleFile("schema.vcx2", {{"schema=\"1\"", "schema=\"2\""}}), "Expected document type: 1, got type: 2"},
                           Case{truncated, "\u201Ctruncated.vcx2\u201D is not well-formed XML: Premature end of document"},
-                          Case{path("absent.vcx2"), "Could not open \u201C" "absent.vcx2\u201D: No such file or directory."}}) {
-        open(sampleFile("good.vcx2"));
-        ASSERT_EQ(main.store().SkillLevel("Pilot"), 3);
+                          Case{path("absent.vcx2"), "Could not open \u201C" "absent.vcx2\u201D: No such file or directory."},
+                          Case{dir.path() + "/", "Could not open \u201C" + dir.path() + "/\u201D: it is a folder."}}) {
         host.messages.clear();
         open(c.file);
         ASSERT_EQ(host.messages.size(), 1) << qPrintable(c.file);
         EXPECT_TRUE(host.messages[0].startsWith(c.message)) << qPrintable(host.messages[0]);
-        EXPECT_EQ(main.form().currentPage(), 14);
-        EXPECT_TRUE(main.form().at("FinalPlacard").visible());
-        EXPECT_TRUE(main.log().lines().isEmpty());
-        EXPECT_TRUE(main.store().SkillRows().empty());
-        EXPECT_TRUE(main.store().BenefitRows().empty());
-        EXPECT_EQ(main.store().GetInt("Intelligence"), 0);
-        EXPECT_EQ(main.file().creation_date, "");
-        EXPECT_EQ(main.sheetData().date, "today");
+        EXPECT_EQ(restored(main), before);
+        EXPECT_EQ(main.form().currentPage(), page);
+        EXPECT_EQ(main.file().creation_date, "1/2/25");
     }
 }
 
@@ -242,7 +240,8 @@ TEST_F(FileModuleTest, TheSuggestedNameFollowsNameThenNavy)
     };
     for (const Case& c : {Case{"Kira Vance", "Imperial", "Kira Vance.vcx2"},
                           Case{"", "Imperial", "Imperial Navy Character 7A8996.vcx2"},
-                          Case{"", "", "Navy Character 7A8996.vcx2"}, Case{"A/B", "", "A-B.vcx2"}}) {
+                          Case{"", "", "Navy Character 7A8996.vcx2"}, Case{"A/B", "", "A-B.vcx2"},
+                          Case{"Kira\nVance\r\tII", "", "Kira-Vance--II.vcx2"}}) {
         main.setFieldText("NameText", c.name);
         main.setFieldText("NavyText", c.navy);
         EXPECT_EQ(main.file().suggestedFileName(), c.suggested);
@@ -288,6 +287,34 @@ TEST_F(FileModuleTest, AFailedSaveKeepsTheOldFileAndSaysWhy)
     main.action([&] { saveResult = main.file().DoSave(target); });
     EXPECT_TRUE(saveResult);
     EXPECT_TRUE(readAll(target).startsWith("<?xml"));
+}
+
+// A save that the reader would refuse, or a path that names no file, writes
+// nothing and says why; the old file stays.
+TEST_F(FileModuleTest, ASaveThatCouldNotBeOpenedAgainIsNotWritten)
+{
+    main.press("UPPButton");
+    const QString target = path("kept.vcx2");
+    writeAll(target, "the old file");
+    struct Case {
+        QString name;
+        QString path;
+        QString message;
+    };
+    for (const Case& c : {Case{QString(600'000, QChar(0x00E9)), target,
+                               "Could not save \u201Ckept.vcx2\u201D in " + QDir::toNativeSeparators(dir.path()) +
+                                   ": the file could not be opened again, since at 120"},
+                          Case{"Kira", dir.path() + "/", "Could not save \u201C" + dir.path() + "/\u201D: that names a folder, not a file."}}) {
+        main.setFieldText("NameText", c.name);
+        host.messages.clear();
+        bool saved = true;
+        main.action([&] { saved = main.file().DoSave(c.path); });
+        EXPECT_FALSE(saved);
+        ASSERT_EQ(host.messages.size(), 1);
+        EXPECT_TRUE(host.messages[0].startsWith(c.message)) << qPrintable(host.messages[0]);
+        EXPECT_EQ(readAll(target), "the old file");
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"kept.vcx2"}));
 }
 
 } // namespace
