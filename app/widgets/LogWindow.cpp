@@ -20,6 +20,7 @@ LogWindow::LogWindow(LogModel& log, QWidget* parent) : QWidget(parent, Qt::Windo
     text_ = new QTextEdit(this);
     text_->setObjectName(QStringLiteral("LogTextArea"));
     text_->setReadOnly(true);
+    text_->setUndoRedoEnabled(false); // nobody edits the log, so no history is kept
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(text_);
 
@@ -29,14 +30,24 @@ LogWindow::LogWindow(LogModel& log, QWidget* parent) : QWidget(parent, Qt::Windo
     rebuild();
 }
 
+namespace {
+
+QTextCharFormat weighted(bool bold)
+{
+    QTextCharFormat format;
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    return format;
+}
+
+} // namespace
+
 void LogWindow::appendLine(const QString& line)
 {
     QTextCursor cursor(text_->document());
     cursor.movePosition(QTextCursor::End);
     if (!text_->document()->isEmpty())
         cursor.insertBlock();
-    QTextCharFormat plain;
-    plain.setFontWeight(QFont::Normal);
+    const QTextCharFormat plain = weighted(false);
     cursor.setBlockCharFormat(plain);
     cursor.insertText(line, plain);
     scrollToEnd();
@@ -46,20 +57,28 @@ void LogWindow::boldLast()
 {
     QTextCursor cursor(text_->document()->lastBlock());
     cursor.select(QTextCursor::BlockUnderCursor);
-    QTextCharFormat bold;
-    bold.setFontWeight(QFont::Bold);
-    cursor.mergeCharFormat(bold);
+    cursor.mergeCharFormat(weighted(true));
 }
 
+// A whole log (an opened file's) is inserted as one edit, so that the view
+// lays it out once: line by line, each line would lay out and scroll the
+// view again, and a long log would freeze the window.
 void LogWindow::rebuild()
 {
-    text_->clear();
+    QTextDocument* document = text_->document();
+    document->clear();
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
     const QStringList& lines = log_.lines();
     for (int i = 0; i < lines.size(); ++i) {
-        appendLine(lines[i]);
-        if (log_.isBold(i))
-            boldLast();
+        if (i > 0)
+            cursor.insertBlock();
+        const QTextCharFormat format = weighted(log_.isBold(i));
+        cursor.setBlockCharFormat(format);
+        cursor.insertText(lines[i], format);
     }
+    cursor.endEditBlock();
+    scrollToEnd();
 }
 
 void LogWindow::scrollToEnd()

@@ -142,6 +142,8 @@ QWidget* MainWindow::makeWidget(Control& control, QWidget* parent, QPoint origin
     case ControlKind::Label:
     case ControlKind::Heading: {
         auto* label = new QLabel(parent);
+        // Some captions carry text from an opened file: never read as markup.
+        label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (control.kind() == ControlKind::Heading) {
             QFont font = label->font();
@@ -352,6 +354,9 @@ void MainWindow::showMessages(const QStringList& texts)
     QApplication::beep();
     for (const QString& text : texts) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Corvantis"), text, QMessageBox::Ok, this);
+        // A message may quote a file's text, which must never be read as
+        // markup (an image it names would be loaded, a heading drawn).
+        box.setTextFormat(Qt::PlainText);
         box.setWindowModality(Qt::WindowModal);
         box.exec();
     }
