@@ -248,18 +248,29 @@ std::optional<QString> readList(const XmlElement& list, const char* count, std::
     return std::nullopt;
 }
 
-// Lines as the log counts them: LF, CR and CR LF each end one, and a last
-// line break starts no new line.
-qsizetype lineCount(const QString& text)
-{
+// The log's lines as the log counts them (LF, CR and CR LF each end one, and
+// a last line break starts no new line), and the longest.
+struct LogShape {
     qsizetype lines = 0;
+    qsizetype longest = 0;
+};
+
+LogShape logShape(const QString& text)
+{
+    LogShape shape;
+    qsizetype length = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && !(i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))))
-            ++lines;
+        if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && !(i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')))) {
+            ++shape.lines;
+            length = 0;
+        } else if (c != QLatin1Char('\r')) {
+            shape.longest = std::max(shape.longest, ++length);
+        }
     }
-    const bool openLast = !text.isEmpty() && text.back() != QLatin1Char('\n') && text.back() != QLatin1Char('\r');
-    return lines + (openLast ? 1 : 0);
+    if (length > 0)
+        ++shape.lines;
+    return shape;
 }
 
 bool yes(const XmlElement& element, const char* key)
@@ -341,8 +352,13 @@ ReadResult read(const QByteArray& bytes, const QString& fileName)
             return notCharacterFile(*error);
 
     r.log = character.children[4].attribute("text");
-    if (const qsizetype lines = lineCount(r.log); lines > MaxLogLines)
-        return notCharacterFile(QStringLiteral("its log has %1 lines, more than any career writes (at most %2)").arg(lines).arg(MaxLogLines));
+    const LogShape log = logShape(r.log);
+    if (log.lines > MaxLogLines)
+        return notCharacterFile(QStringLiteral("its log has %1 lines, more than any career writes (at most %2)").arg(log.lines).arg(MaxLogLines));
+    if (log.longest > MaxLogLineLength)
+        return notCharacterFile(QStringLiteral("its log has a line of %1 characters, more than any career writes (at most %2)")
+                                    .arg(log.longest)
+                                    .arg(MaxLogLineLength));
     return {std::move(r), QString(), QString()};
 }
 

@@ -37,9 +37,13 @@ inline constexpr qint64 MaxFileSize = 1 << 20;
 inline constexpr int MaxElements = 10000;
 // Counts are re-added one by one, so they are bounded too.
 inline constexpr int MaxCount = 99;
-inline constexpr int MaxAdditions = 1000;
-// The longest career logs a few hundred lines; the log window lays out each.
+// No career earns much more than a hundred in all, and each addition costs the
+// open a commit.
+inline constexpr int MaxAdditions = 400;
+// The longest career logs a few hundred lines of under a hundred characters;
+// the log window lays out each line, and a long one costs it dearly.
 inline constexpr int MaxLogLines = 5000;
+inline constexpr int MaxLogLineLength = 500;
 
 // Value encodings.
 QString hexDigit(int value);        // 0-9, A-F; below 0 gives "0", above 15 "F"

@@ -3,12 +3,14 @@
 // focus goes. The application works on copies of the bundle's databases.
 #include "tests/AppTesting.h"
 #include "tests/Fixtures.h"
+#include "tests/HostileFiles.h"
 #include "wizard/Main.h"
 #include "wizard/widgets/MainWindow.h"
 #include "wizard/widgets/SelectSkillDialog.h"
 #include "wizard/widgets/SelectWeaponDialog.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -312,6 +314,55 @@ TEST(LogWindow, AppearsWithoutTakingTheFocus)
     const QRect header(window().frameGeometry().topLeft(), QPoint(window().frameGeometry().right(), window().pagePanelTop() - 1));
     EXPECT_FALSE(log->window()->frameGeometry().intersects(header));
     EXPECT_TRUE(window().screen()->availableGeometry().contains(log->window()->frameGeometry()));
+}
+
+// The hostile files of the driver's table, handed to the window with a
+// character in progress: the message box shows the file's text as plain
+// text, a refused file leaves the character, and no open freezes the window.
+TEST(HostileFilesInTheWindow, ArePlainTextNeverFreezeAndKeepTheCharacter)
+{
+    QTemporaryDir dir;
+    window().show();
+    for (const HostileFile& file : hostileFiles()) {
+        SCOPED_TRACE(file.what);
+        const QString path = makeHostileFile(file, dir.path());
+        ASSERT_FALSE(path.isEmpty());
+        main().action([] { main().ResetData(); });
+        rollCharacter(3);
+        const QStringList before = main().log().lines();
+        const int page = main().form().currentPage();
+
+        Answers answers;
+        answers.queue(Answers::button(QMessageBox::Discard));
+        QList<Qt::TextFormat> formats;
+        if (!file.message.isEmpty())
+            answers.queue([&formats](QWidget* dialog) {
+                auto* box = qobject_cast<QMessageBox*>(dialog);
+                ASSERT_NE(box, nullptr);
+                formats << box->textFormat();
+                box->button(QMessageBox::Ok)->click();
+            });
+        QElapsedTimer clock;
+        clock.start();
+        testApp().Event_OpenDocument(path);
+        QApplication::processEvents();
+        const qint64 took = clock.elapsed();
+        EXPECT_LT(took, 10'000) << "the window froze";
+        std::fprintf(stderr, "%-40s %6lld ms\n", file.what, static_cast<long long>(took));
+
+        EXPECT_TRUE(answers.allGiven());
+        EXPECT_EQ(answers.unexpected, 0);
+        if (file.message.isEmpty()) {
+            EXPECT_EQ(answers.questions.size(), 1);
+            EXPECT_EQ(main().form().currentPage(), 14);
+            continue;
+        }
+        ASSERT_EQ(answers.questions.size(), 2);
+        EXPECT_TRUE(answers.questions[1].contains(file.message)) << qPrintable(answers.questions[1].left(300));
+        EXPECT_EQ(formats, QList<Qt::TextFormat>{Qt::PlainText});
+        EXPECT_EQ(main().log().lines(), before);
+        EXPECT_EQ(main().form().currentPage(), page);
+    }
 }
 
 } // namespace

@@ -79,10 +79,12 @@ std::vector<HostileFile> hostileFiles()
     while (manyAttributes.size() < 1'000'700)
         manyAttributes += " a" + QByteArray::number(manyAttributes.size()) + "=\"\"";
     manyAttributes += "/></character_file>";
+    // The file's other rows (Vacc Suit 1, Middle Passage 2) add three.
     QByteArray mostAdditions;
-    for (int i = 0; i < 10; ++i)
-        mostAdditions += "<skill name=\"Skill " + QByteArray::number(i) + "\" level=\"99\"/>";
-    mostAdditions += "<skill name=\"Pilot\" level=\"7\"/>"; // with the file's other rows, 1,000
+    for (int left = charfile::MaxAdditions - 3, i = 0; left > 0; left -= std::min(left, charfile::MaxCount), ++i)
+        mostAdditions += "<skill name=\"Skill " + QByteArray::number(i) + "\" level=\"" +
+                         QByteArray::number(std::min(left, charfile::MaxCount)) + "\"/>";
+    const QByteArray longestLine = QByteArray(charfile::MaxLogLineLength - 10, 'w') + " N&#10;";
     return {
         {"markup as the document type", Kind::Bytes, with("schema=\"1\"", "schema=\"&lt;img src='/dev/zero'&gt;\""),
          "Expected document type: 1, got type: <img src='/dev/zero'>"},
@@ -101,7 +103,11 @@ std::vector<HostileFile> hostileFiles()
          "it declares an XML namespace"},
         {"a log of 160,000 lines", Kind::Bytes, logOf(repeated("x&#10;", 160'000)), "its log has 160000 lines"},
         {"a log of 40,000 headings", Kind::Bytes, logOf(repeated("Term 1 Assignment 1&#10;", 40'000)), "its log has 40000 lines"},
-        {"a log of one million-character line", Kind::Bytes, logOf(QByteArray(1'000'000, 'a')), QString()},
+        {"a log of one million-character line", Kind::Bytes, logOf(QByteArray(1'000'000, 'a')), "its log has a line of 1000000 characters"},
+        {"the most log a file may hold", Kind::Bytes, logOf(repeated("Term N Assignment 1&#10;", 5'000)), QString()},
+        {"the longest lines a log may hold", Kind::Bytes, logOf(repeated(longestLine.constData(), 2'000)), QString()},
+        {"a megabyte as the name", Kind::Bytes, with("name=\"Kira Vance\"", "name=\"" + QByteArray(1'000'000, 'k') + "\""), QString()},
+        {"a megabyte as the rank", Kind::Bytes, with("rank=\"Lieutenant\"", "rank=\"" + repeated("r ", 500'000) + "\""), QString()},
         {"the most a file may add", Kind::Bytes,
          with("<skill name=\"Pilot\" level=\"3\"/>", mostAdditions), QString()},
         {"UTF-16 without a byte order mark", Kind::Bytes, widened(good, 2), "it holds a zero byte at line 1, column 2"},
