@@ -96,7 +96,10 @@ fuzz: setup
 	rm -rf $(FUZZ_DIR)/corpus $(FUZZ_DIR)/findings
 	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/findings
 	cp fuzz/corpus/* $(FUZZ_DIR)/corpus/
-	$(FUZZ_DIR)/character_file_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 \
+	$(FUZZ_DIR)/character_file_fuzz -max_total_time=$$(( $(FUZZ_SECONDS) * 2 / 3 )) -max_len=65536 -timeout=10 \
+	  -rss_limit_mb=2048 -dict=fuzz/character.dict -print_final_stats=1 \
+	  -artifact_prefix=$(FUZZ_DIR)/findings/ $(FUZZ_DIR)/corpus
+	$(FUZZ_DIR)/character_file_fuzz -max_total_time=$$(( $(FUZZ_SECONDS) - $(FUZZ_SECONDS) * 2 / 3 )) -max_len=1048577 -timeout=10 \
 	  -rss_limit_mb=2048 -dict=fuzz/character.dict -print_final_stats=1 \
 	  -artifact_prefix=$(FUZZ_DIR)/findings/ $(FUZZ_DIR)/corpus
 

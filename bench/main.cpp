@@ -1,14 +1,19 @@
 // corvantis-bench: how long the user's actions take, against the floor of
 // one bare SQLite commit on the same disk, measured in the same run.
 // Usage: corvantis-bench [CAREERS]
+#include "app/widgets/LogWindow.h"
 #include "charfile/AtomicFile.h"
 #include "play/AutoPlayer.h"
 #include "print/CharacterSheet.h"
 #include "store/Sqlite.h"
+#include "tests/HostileFiles.h"
 #include "wizard/Host.h"
 #include "wizard/Main.h"
+#include "wizard/widgets/MainWindow.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -27,8 +32,11 @@ namespace {
 class SilentHost : public Host {
 public:
     bool confirmDiscard() override { return true; }
+    bool quiet = false; // the hostile files' messages are expected
     void showMessages(const QStringList& texts) override
     {
+        if (quiet)
+            return;
         for (const QString& text : texts)
             std::fprintf(stderr, "bench: %s\n", qPrintable(text));
     }
@@ -69,17 +77,63 @@ Figures measure(int repeats, const std::function<void()>& work)
 
 void report(const QString& what, Figures f, double floor)
 {
-    std::printf("%-32s median %8.3f ms  worst %8.3f ms  (%6.1f commits, %zu runs)\n", qPrintable(what), f.median, f.worst,
+    std::printf("%-44s median %8.3f ms  worst %8.3f ms  (%6.1f commits, %zu runs)\n", qPrintable(what), f.median, f.worst,
                 f.median / floor, f.count);
+}
+
+// Closes each message box as soon as it is shown, as a player reading it
+// would, only sooner.
+class BoxCloser : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (auto* box = qobject_cast<QMessageBox*>(watched); box != nullptr && event->type() == QEvent::Show)
+            QTimer::singleShot(0, box, &QMessageBox::accept);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The worst files a stranger can send, opened by the headless handlers and
+// by the window with its log window shown, each after a character was rolled.
+void benchHostileFiles(Main& headless, SilentHost& host, const QString& resources, const QString& work, double floor)
+{
+    const QString folder = QDir(work).filePath(QStringLiteral("hostile"));
+    QDir().mkpath(folder);
+    Dice dice(2);
+    MainWindow window(dice);
+    window.main().Event_Open(resources);
+    window.main().store().setFile(headless.store().file());
+    LogWindow log(window.main().log(), &window);
+    window.show();
+    log.show();
+    BoxCloser closer;
+    qApp->installEventFilter(&closer);
+    host.quiet = true;
+    for (const HostileFile& file : hostileFiles()) {
+        const QString path = makeHostileFile(file, folder);
+        if (path.isEmpty())
+            continue;
+        headless.press(QStringLiteral("UPPButton"));
+        report(QStringLiteral("open %1").arg(QLatin1String(file.what)),
+               measure(5, [&] { headless.action([&] { headless.file().DoOpen(path); }); }), floor);
+        window.main().press(QStringLiteral("UPPButton"));
+        QApplication::processEvents();
+        report(QStringLiteral("  in the window"), measure(5, [&] {
+                   window.main().action([&] { window.main().file().DoOpen(path); });
+                   QApplication::processEvents();
+               }),
+               floor);
+    }
+    qApp->removeEventFilter(&closer);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // The printed sheet needs fonts, so a GUI application, on no display.
+    // The printed sheet needs fonts and the window its widgets, on no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     const int careers = argc > 1 ? std::max(3, std::atoi(argv[1])) : 20;
     const QString resources = QStringLiteral(CORVANTIS_BENCH_RESOURCES);
 
@@ -161,5 +215,6 @@ int main(int argc, char** argv)
     report(QStringLiteral("Save Character"), summarise(saveMs), commit.median);
     report(QStringLiteral("Open Character"), summarise(openMs), commit.median);
     report(QStringLiteral("Print (to PDF)"), summarise(printMs), commit.median);
+    benchHostileFiles(main, host, resources, work.path(), commit.median);
     return 0;
 }

@@ -89,10 +89,9 @@ std::optional<std::pair<int, int>> firstInvalidUtf8(const QByteArray& bytes)
     return std::nullopt;
 }
 
-QString excerpt(QStringView text)
+QString excerpt(QStringView text, qsizetype longest)
 {
-    constexpr qsizetype Longest = 40;
-    QString shown = text.left(Longest).toString();
+    QString shown = text.left(longest).toString();
     // Never cut between the two halves of a surrogate pair.
     if (!shown.isEmpty() && shown.back().isHighSurrogate())
         shown.chop(1);
@@ -251,7 +250,8 @@ XmlParse parseXmlSafely(const QByteArray& bytes, const XmlLimits& limits)
         }
     }
     if (reader.hasError()) {
-        QString reason = reader.errorString();
+        // The parser's reason may quote the file (an encoding name, a token).
+        QString reason = excerpt(reader.errorString(), 160);
         if (reason.endsWith(QLatin1Char('.')))
             reason.chop(1);
         return {std::nullopt, reason + at(reader), false};

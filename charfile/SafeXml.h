@@ -40,7 +40,7 @@ struct XmlParse {
 // Text from a file as a message quotes it: at most a short prefix, with an
 // ellipsis where it was cut, and control characters shown as U+FFFD, so that
 // a hostile value can neither flood a message box nor break its lines.
-QString excerpt(QStringView text);
+QString excerpt(QStringView text, qsizetype longest = 40);
 
 XmlParse parseXmlSafely(const QByteArray& bytes, const XmlLimits& limits);
 

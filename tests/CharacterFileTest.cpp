@@ -253,6 +253,11 @@ std::vector<Hostile> hostileFiles()
          "<?xml version=\"1.0\"?><!DOCTYPE c [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><character_file>&x;</character_file>",
          "document type declaration"},
         {"undeclared entity", replaced("name=\"Kira Vance\"", "name=\"&x;\""), "is not well-formed XML"},
+        {"the parser quoting a line break", "<?xml version=\"1.0\" encoding=\"UTF\r8\"?>\n<character_file/>",
+         "UTF\uFFFD" "8 is an invalid encoding name"},
+        {"a long name quoted",
+         replaced("<skills>", ("<" + QByteArray(1000, 's') + ">").constData()).replace("</skills>", "</" + QByteArray(1000, 's') + ">"),
+         "<character> holds <ssssssssssssssssssssssssssssssssssssssss\u2026> where <skills> belongs"},
     };
 }
 
@@ -263,6 +268,9 @@ TEST(CharacterFileFormat, HostileAndMalformedFilesAreRefusedWithAReason)
         EXPECT_FALSE(result.record) << h.what;
         EXPECT_TRUE(result.error.startsWith("\u201C" "bad.vcx2\u201D is not ")) << h.what << ": " << qPrintable(result.error);
         EXPECT_TRUE(result.error.contains(QString::fromUtf8(h.message))) << h.what << ": " << qPrintable(result.error);
+        // One short line, whatever the file quotes.
+        EXPECT_LT(result.error.size(), 400) << h.what;
+        EXPECT_FALSE(result.error.contains('\n') || result.error.contains('\r')) << h.what;
     }
 }
 
