@@ -4,6 +4,7 @@
 #include "charfile/CharacterFields.h"
 #include "charfile/CharacterFile.h"
 #include "charfile/RegularFile.h"
+#include "charfile/SafeXml.h"
 #include "store/CharacterStore.h"
 
 #include <QDate>
@@ -16,9 +17,11 @@ namespace {
 const char* const Characteristics[6] = {"Strength", "Dexterity", "Endurance", "Intelligence", "Education", "Social"};
 const char* const CharacteristicFields[6] = {"StrText", "DexText", "EndText", "IntText", "EduText", "SocText"};
 
+// A file name may hold a line break or a tab: shown as U+FFFD, and cut when
+// it is a whole path of absurd length, as any quotation in a message is.
 QString quoted(const QString& text)
 {
-    return QStringLiteral("\u201C") + text + QStringLiteral("\u201D");
+    return QStringLiteral("\u201C") + excerpt(text, 300) + QStringLiteral("\u201D");
 }
 
 } // namespace
@@ -128,6 +131,7 @@ void FileModule::DoOpen(const QString& path)
     QString name = QFileInfo(path).fileName();
     if (name.isEmpty())
         name = QDir::toNativeSeparators(path);
+    name = excerpt(name, 300);
     // The whole file is read and checked before the character on screen is
     // touched: a file that is refused leaves the player's character as it was.
     const FileContent content = readRegularFile(path, charfile::MaxFileSize + 1);
