@@ -3,7 +3,7 @@
 #include "charfile/AtomicFile.h"
 #include "charfile/CharacterFields.h"
 #include "charfile/CharacterFile.h"
-#include "charfile/RegularFile.h"
+#include "charfile/ReadRegularFile.h"
 #include "charfile/SafeXml.h"
 #include "store/CharacterStore.h"
 

@@ -1,4 +1,4 @@
-#include "charfile/RegularFile.h"
+#include "charfile/ReadRegularFile.h"
 
 #include <QFile>
 
