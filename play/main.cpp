@@ -10,6 +10,7 @@
 #include "play/AutoPlayer.h"
 #include "play/PlayHost.h"
 #include "play/Script.h"
+#include "store/RegularFile.h"
 #include "store/ResourceFolder.h"
 #include "wizard/Main.h"
 
@@ -151,10 +152,20 @@ int main(int argc, char** argv)
         return 2;
     }
     const bool inPlace = !args->chardata.isEmpty();
-    const QString chardata = inPlace ? QFileInfo(args->chardata).absoluteFilePath() : work.filePath(QStringLiteral("chardata.rsd"));
+    QString chardata = inPlace ? QFileInfo(args->chardata).absoluteFilePath() : work.filePath(QStringLiteral("chardata.rsd"));
     if (!inPlace) {
-        QFile::copy(QDir(resources).filePath(QStringLiteral("chardata.rsd")), chardata);
-        QFile(chardata).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QString original = QDir(resources).filePath(QStringLiteral("chardata.rsd"));
+        const QFileInfo info(original);
+        if (notRegularFile(info) || (info.exists() && info.size() == 0)) {
+            // Copying would read it, and a FIFO never ends; an empty file
+            // is no database either. The run names the original instead,
+            // so each operation is refused with the reason naming the file
+            // the user knows, and nothing is ever written there.
+            chardata = original;
+        } else {
+            QFile::copy(original, chardata);
+            QFile(chardata).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
     }
 
     if (args->batch) {
