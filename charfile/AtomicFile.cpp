@@ -2,6 +2,7 @@
 
 #include "store/RegularFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -118,6 +119,32 @@ QByteArray randomSuffix()
     return suffix;
 }
 
+// The name the new file has between its link and its rename: hidden, and
+// plainly ours, so that a later save can tell it from the user's files.
+QString temporaryPrefix(const QString& path)
+{
+    const QFileInfo target(path);
+    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".saving-");
+}
+
+// Linux cannot link a file over another, so the new content needs a name
+// for the moment before its rename, and a save killed in that moment
+// leaves it. The next save of the same file removes it: a live save keeps
+// its name only for those few microseconds, and one that lost it to this
+// reports the failed rename, its old file whole.
+void removeLeftovers(const QString& path)
+{
+    const QString prefix = temporaryPrefix(path);
+    const QFileInfo first(prefix);
+    const QDir folder(first.absolutePath());
+    const QString start = first.fileName();
+    const auto names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        if (name.size() == start.size() + 6 && name.startsWith(start))
+            QFile::remove(folder.filePath(name));
+    }
+}
+
 // The new content goes into a file without a name until every byte is on
 // the disk. A save killed while writing then leaves nothing behind; a named
 // temporary file would stay beside the target for good. The file gets a
@@ -148,9 +175,10 @@ Attempt saveThroughUnnamedFile(const QString& path, const QByteArray& bytes)
         return {false, systemReason(errno)};
 
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    const QByteArray prefix = QFile::encodeName(temporaryPrefix(path));
     QByteArray temporary;
     for (int tries = 0;; ++tries) {
-        temporary = target + '.' + randomSuffix();
+        temporary = prefix + randomSuffix();
         if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW) == 0)
             break;
         if (errno == ENOENT && !QFileInfo::exists(QStringLiteral("/proc/self/fd")))
@@ -163,6 +191,7 @@ Attempt saveThroughUnnamedFile(const QString& path, const QByteArray& bytes)
         ::unlink(temporary.constData());
         return {false, systemReason(error)};
     }
+    removeLeftovers(path);
     // The rename is an entry in the folder: flushed, it survives a power
     // cut. Failing here changes nothing for the user, whose file is already
     // replaced, so it is not reported as a failed save.

@@ -2,6 +2,8 @@
 // would have returned, and the files of a batch.
 #include "tests/PlayRunner.h"
 
+#include "charfile/AtomicFile.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -142,9 +144,11 @@ TEST(PlayFiles, AFailedSaveGivesTheSystemsReason)
         << qPrintable(run.dumps[0]["messages"].toArray().at(0).toString());
 }
 
-// A save killed at any moment leaves the old file or the new one, whole,
-// and nothing else in the folder: no temporary file beside the target.
-TEST(PlayFiles, ASaveKilledAtAnyMomentLeavesAWholeFileAndNoTemporary)
+// A save killed at any moment leaves the old file or the new one, whole.
+// The new content has a name only between its link and its rename, a few
+// microseconds that a kill can still hit; the next save of the file removes
+// what such a kill left, so no temporary file outlives it.
+TEST(PlayFiles, ASaveKilledAtAnyMomentLeavesAWholeFileAndNoTemporaryAfterTheNextSave)
 {
     QTemporaryDir reference;
     const QString referenceFile = reference.filePath("kept.vcx2");
@@ -183,8 +187,17 @@ TEST(PlayFiles, ASaveKilledAtAnyMomentLeavesAWholeFileAndNoTemporary)
 
         EXPECT_EQ(driver.exitStatus(), QProcess::CrashExit) << "killed while saving, not after";
         EXPECT_EQ(readAll(target), saved);
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                  QStringList({"kept.vcx2", "saves.play"}));
+        const auto entries = [&] {
+            return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        for (const QString& entry : entries()) {
+            if (entry != "kept.vcx2" && entry != "saves.play") {
+                EXPECT_TRUE(QRegularExpression("^\\.kept\\.vcx2\\.saving-[A-Za-z0-9]{6}$").match(entry).hasMatch())
+                    << qPrintable(entry);
+            }
+        }
+        EXPECT_EQ(writeFileAtomically(target, saved), std::nullopt);
+        EXPECT_EQ(entries(), QStringList({"kept.vcx2", "saves.play"}));
     }
 }
 
