@@ -10,6 +10,7 @@
 #include "play/AutoPlayer.h"
 #include "play/PlayHost.h"
 #include "play/Script.h"
+#include "play/WorkFolder.h"
 #include "store/RegularFile.h"
 #include "store/ResourceFolder.h"
 #include "wizard/Main.h"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <optional>
@@ -146,7 +146,7 @@ int main(int argc, char** argv)
                                                         : QDir(args->resources).absolutePath();
     // Work on a private copy of the character database, so that a run never
     // touches the application's character or another run's.
-    QTemporaryDir work;
+    WorkFolder work;
     if (!work.isValid()) {
         std::fprintf(stderr, "corvantis-play: cannot make a temporary folder\n");
         return 2;

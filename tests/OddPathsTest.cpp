@@ -1,15 +1,21 @@
 // Odd things where a file is expected: a save never replaces what is not a
 // regular file, and through a symbolic link it writes the link's target.
+// And what a killed driver leaves behind: the next run removes it.
 #include "charfile/AtomicFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -118,6 +124,94 @@ TEST(OddPaths, ASaveThroughALinkReplacesItsTargetWithItsPermissions)
     EXPECT_EQ(contents(fresh), "a new file");
 
     EXPECT_EQ(entries(dir.path()), QStringList({"link.vcx2", "new.vcx2", "real.vcx2"})) << "no temporary file left";
+}
+
+// Each run of the driver works in a folder of its own in the temporary
+// folder, locked while it lives. A killed run cannot remove it; the next
+// run does, and never the folder of a run still alive.
+class DriverWorkFolders : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        environment.insert(QStringLiteral("TMPDIR"), temp.path());
+    }
+    QStringList folders() const
+    {
+        return QDir(temp.path()).entryList({QStringLiteral("corvantis-play-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                                           QDir::Name);
+    }
+    // A run that waits for the end of its script on standard input, its
+    // folder made and locked, until the test ends it.
+    std::unique_ptr<QProcess> startWaitingRun()
+    {
+        auto run = std::make_unique<QProcess>();
+        run->setProcessEnvironment(environment);
+        run->start(QStringLiteral(CORVANTIS_TEST_PLAY), {QStringLiteral("-")});
+        EXPECT_TRUE(run->waitForStarted(10000));
+        return run;
+    }
+    // A whole run, from start to end.
+    void playOnce()
+    {
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.start(QStringLiteral(CORVANTIS_TEST_PLAY), {QStringLiteral("-")});
+        run.write("roll\n");
+        run.closeWriteChannel();
+        ASSERT_TRUE(run.waitForFinished(10000));
+        EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
+    }
+    static void killRun(QProcess& run)
+    {
+        ::kill(static_cast<pid_t>(run.processId()), SIGKILL);
+        EXPECT_TRUE(run.waitForFinished(10000));
+    }
+    // Waits, boundedly, for the folders to be as expected.
+    bool becomes(const std::function<bool(const QStringList&)>& expected) const
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!expected(folders())) {
+            if (waited.elapsed() > 10000)
+                return false;
+            QThread::msleep(5);
+        }
+        return true;
+    }
+
+    QTemporaryDir temp;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+};
+
+TEST_F(DriverWorkFolders, AKilledRunsFolderIsRemovedByTheNextRunAndALiveRunsNever)
+{
+    const auto killed = startWaitingRun();
+    // Killed once it holds its lock, as a run is for all but its first moment.
+    ASSERT_TRUE(becomes([&](const QStringList& f) {
+        return f.size() == 1 && QFileInfo::exists(QDir(temp.path()).filePath(f.front() + QStringLiteral("/lock")));
+    })) << qPrintable(folders().join(' '));
+    const QString left = folders().front();
+    killRun(*killed);
+    EXPECT_EQ(folders(), QStringList(left)) << "a killed run leaves its folder";
+
+    const auto first = startWaitingRun();
+    ASSERT_TRUE(becomes([&](const QStringList& f) { return f.size() == 1 && f.front() != left; }))
+        << "the next run removes it: " << qPrintable(folders().join(' '));
+    const auto second = startWaitingRun();
+    ASSERT_TRUE(becomes([](const QStringList& f) { return f.size() == 2; })) << qPrintable(folders().join(' '));
+    const QStringList live = folders();
+
+    // A whole run beside them removes only its own folder.
+    playOnce();
+    EXPECT_EQ(folders(), live);
+    EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_EQ(second->state(), QProcess::Running);
+
+    killRun(*first);
+    killRun(*second);
+    playOnce();
+    EXPECT_EQ(folders(), QStringList());
 }
 
 } // namespace
