@@ -21,6 +21,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -107,6 +108,13 @@ std::optional<Arguments> parse(const QStringList& args, const char** reason)
     }
     if (parsed.script.isEmpty() && !parsed.batch) {
         *reason = "no script given";
+        return std::nullopt;
+    }
+    // Character i plays seed N + i: past the largest seed it would wrap
+    // round and quietly replay the characters of seed 0.
+    if (parsed.batch && parsed.seed &&
+        static_cast<quint64>(parsed.count - 1) > std::numeric_limits<quint64>::max() - *parsed.seed) {
+        *reason = "--seed N with --count C needs N + C - 1 to be at most 18446744073709551615";
         return std::nullopt;
     }
     return parsed;
