@@ -1,11 +1,20 @@
 #include "charfile/AtomicFile.h"
 
+#include "store/RegularFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -16,16 +25,41 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// Only a regular file is replaced. Renaming over a FIFO or a device node
+// would swap whatever the user put there for a plain file, and a folder
+// cannot be saved over at all.
+std::optional<QString> refusal(const QString& path)
+{
+    const QFileInfo existing(path);
+    if (const auto notRegular = notRegularFile(existing))
+        return QStringLiteral("it ") + *notRegular;
+    // Renaming would replace a file its owner made read-only; QSaveFile
+    // refuses that in these words, which the fallback below still uses.
+    if (existing.exists() && !existing.isWritable())
+        return QStringLiteral("Existing file %1 is not writable").arg(path);
+    return std::nullopt;
+}
+
+// A saved-over symbolic link stays a link and its target takes the content,
+// as QSaveFile does it; a loop of links is replaced like a file.
+QString finalTarget(const QString& path)
+{
+    QFileInfo file(path);
+    for (int depth = 0; depth < 128 && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return file.isSymLink() ? path : file.filePath();
+}
+
+#ifdef Q_OS_UNIX
 // Writes every byte, through short writes; the system's reason when it
 // cannot. Qt's own buffered write reports a full disk as "Unknown error",
 // which tells the user nothing, so the bytes go straight to the descriptor.
-std::optional<QString> writeAll(QSaveFile& file, const QByteArray& bytes)
+std::optional<QString> writeAll(int fd, const QByteArray& bytes)
 {
-#ifdef Q_OS_UNIX
     const char* data = bytes.constData();
     auto left = static_cast<size_t>(bytes.size());
     while (left > 0) {
-        const ssize_t written = ::write(file.handle(), data, left);
+        const ssize_t written = ::write(fd, data, left);
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -37,25 +71,19 @@ std::optional<QString> writeAll(QSaveFile& file, const QByteArray& bytes)
         left -= static_cast<size_t>(written);
     }
     return std::nullopt;
-#else
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return file.errorString();
-    return std::nullopt;
-#endif
 }
+#endif
 
-} // namespace
-
-std::optional<QString> writeFileAtomically(const QString& path, const QByteArray& bytes)
+std::optional<QString> saveThroughQSaveFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    if (const auto reason = writeAll(file, bytes)) {
+#ifdef Q_OS_UNIX
+    if (const auto reason = writeAll(file.handle(), bytes)) {
         file.cancelWriting();
         return reason;
     }
-#ifdef Q_OS_UNIX
     // The data must be on the disk before the rename makes it the file: a
     // crash after the rename must not leave an empty file in place of the
     // old one.
@@ -64,8 +92,128 @@ std::optional<QString> writeFileAtomically(const QString& path, const QByteArray
         file.cancelWriting();
         return reason;
     }
+#else
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
 #endif
     if (!file.commit())
         return file.errorString();
     return std::nullopt;
+}
+
+#ifdef O_TMPFILE
+struct Attempt {
+    bool unsupported = false; // the file system has no unnamed files: nothing was touched
+    std::optional<QString> failure;
+};
+
+QByteArray randomSuffix()
+{
+    static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray suffix(6, '\0');
+    for (char& c : suffix)
+        c = Letters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof Letters) - 1)];
+    return suffix;
+}
+
+// The name the new file has between its link and its rename: hidden, and
+// plainly ours, so that a later save can tell it from the user's files.
+QString temporaryPrefix(const QString& path)
+{
+    const QFileInfo target(path);
+    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".saving-");
+}
+
+// Linux cannot link a file over another, so the new content needs a name
+// for the moment before its rename, and a save killed in that moment
+// leaves it. The next save of the same file removes it: a live save keeps
+// its name only for those few microseconds, and one that lost it to this
+// reports the failed rename, its old file whole.
+void removeLeftovers(const QString& path)
+{
+    const QString prefix = temporaryPrefix(path);
+    const QFileInfo first(prefix);
+    const QDir folder(first.absolutePath());
+    const QString start = first.fileName();
+    const auto names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        if (name.size() == start.size() + 6 && name.startsWith(start))
+            QFile::remove(folder.filePath(name));
+    }
+}
+
+// The new content goes into a file without a name until every byte is on
+// the disk. A save killed while writing then leaves nothing behind; a named
+// temporary file would stay beside the target for good. The file gets a
+// name only for the moment between its link and its rename.
+Attempt saveThroughUnnamedFile(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    // 0666 less the umask, as any new file gets.
+    const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
+            return {true, {}};
+        return {false, systemReason(errno)};
+    }
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+
+    // A file saved over keeps its permission bits.
+    struct stat existing {};
+    if (::stat(target.constData(), &existing) == 0 && ::fchmod(fd, existing.st_mode & 0777) != 0)
+        return {false, systemReason(errno)};
+    if (auto reason = writeAll(fd, bytes))
+        return {false, reason};
+    // The data must be on the disk before the rename makes it the file: a
+    // crash after the rename must not leave an empty file in place of the
+    // old one.
+    if (::fsync(fd) != 0)
+        return {false, systemReason(errno)};
+
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    const QByteArray prefix = QFile::encodeName(temporaryPrefix(path));
+    QByteArray temporary;
+    for (int tries = 0;; ++tries) {
+        temporary = prefix + randomSuffix();
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW) == 0)
+            break;
+        if (errno == ENOENT && !QFileInfo::exists(QStringLiteral("/proc/self/fd")))
+            return {true, {}}; // no /proc to name the file through
+        if (errno != EEXIST || tries == 100)
+            return {false, systemReason(errno)};
+    }
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return {false, systemReason(error)};
+    }
+    removeLeftovers(path);
+    // The rename is an entry in the folder: flushed, it survives a power
+    // cut. Failing here changes nothing for the user, whose file is already
+    // replaced, so it is not reported as a failed save.
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return {};
+}
+#endif
+
+} // namespace
+
+std::optional<QString> writeFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    if (const auto reason = refusal(path))
+        return reason;
+#ifdef O_TMPFILE
+    const Attempt attempt = saveThroughUnnamedFile(finalTarget(path), bytes);
+    if (!attempt.unsupported)
+        return attempt.failure;
+#endif
+    return saveThroughQSaveFile(path, bytes);
 }

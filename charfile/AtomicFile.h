@@ -2,7 +2,8 @@
 // Replacing a file all at once: the new content is written beside the target
 // and renamed over it only when every byte reached the disk, so a failed
 // write (a full disk, a folder that cannot be written) leaves the old file
-// exactly as it was.
+// exactly as it was. Only a regular file is replaced (a symbolic link is
+// followed to its target); a FIFO, a device or a folder is refused.
 
 #include <QByteArray>
 #include <QString>

@@ -10,6 +10,8 @@
 #include "play/AutoPlayer.h"
 #include "play/PlayHost.h"
 #include "play/Script.h"
+#include "play/WorkFolder.h"
+#include "store/RegularFile.h"
 #include "store/ResourceFolder.h"
 #include "wizard/Main.h"
 
@@ -17,9 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -108,6 +110,13 @@ std::optional<Arguments> parse(const QStringList& args, const char** reason)
         *reason = "no script given";
         return std::nullopt;
     }
+    // Character i plays seed N + i: past the largest seed it would wrap
+    // round and quietly replay the characters of seed 0.
+    if (parsed.batch && parsed.seed &&
+        static_cast<quint64>(parsed.count - 1) > std::numeric_limits<quint64>::max() - *parsed.seed) {
+        *reason = "--seed N with --count C needs N + C - 1 to be at most 18446744073709551615";
+        return std::nullopt;
+    }
     return parsed;
 }
 
@@ -145,16 +154,26 @@ int main(int argc, char** argv)
                                                         : QDir(args->resources).absolutePath();
     // Work on a private copy of the character database, so that a run never
     // touches the application's character or another run's.
-    QTemporaryDir work;
+    WorkFolder work;
     if (!work.isValid()) {
         std::fprintf(stderr, "corvantis-play: cannot make a temporary folder\n");
         return 2;
     }
     const bool inPlace = !args->chardata.isEmpty();
-    const QString chardata = inPlace ? QFileInfo(args->chardata).absoluteFilePath() : work.filePath(QStringLiteral("chardata.rsd"));
+    QString chardata = inPlace ? QFileInfo(args->chardata).absoluteFilePath() : work.filePath(QStringLiteral("chardata.rsd"));
     if (!inPlace) {
-        QFile::copy(QDir(resources).filePath(QStringLiteral("chardata.rsd")), chardata);
-        QFile(chardata).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QString original = QDir(resources).filePath(QStringLiteral("chardata.rsd"));
+        const QFileInfo info(original);
+        if (notRegularFile(info) || (info.exists() && info.size() == 0)) {
+            // Copying would read it, and a FIFO never ends; an empty file
+            // is no database either. The run names the original instead,
+            // so each operation is refused with the reason naming the file
+            // the user knows, and nothing is ever written there.
+            chardata = original;
+        } else {
+            QFile::copy(original, chardata);
+            QFile(chardata).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
     }
 
     if (args->batch) {

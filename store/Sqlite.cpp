@@ -1,10 +1,14 @@
 #include "store/Sqlite.h"
 
 #include "store/DatabaseErrorSink.h"
+#include "store/RegularFile.h"
+
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
 #include <chrono>
+#include <optional>
 #include <utility>
 
 namespace sqlite {
@@ -55,6 +59,26 @@ int foldLogBack(void*, sqlite3* db, const char* name, int pages)
     if (pages >= FoldBackPages)
         sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     return SQLITE_OK;
+}
+
+struct Refusal {
+    int code;
+    QString reason;
+};
+
+// Why a file cannot be one of our databases, found before SQLite opens it.
+// SQLite would open a FIFO and then wait forever for its first page, and it
+// takes an empty file for a new database, which the first write would then
+// quietly create; this program never creates a database. A missing file is
+// left to SQLite, whose "unable to open" is the usual report of it.
+std::optional<Refusal> refusal(const QString& path)
+{
+    const QFileInfo file(path);
+    if (const auto notRegular = notRegularFile(file))
+        return Refusal{SQLITE_CANTOPEN, path + QLatin1Char(' ') + *notRegular};
+    if (file.exists() && file.size() == 0)
+        return Refusal{SQLITE_NOTADB, path + QStringLiteral(" is empty, not a database")};
+    return std::nullopt;
 }
 
 } // namespace
@@ -112,6 +136,11 @@ int Statement::columns() const
 
 Connection::Connection(const QString& path, Access access, DatabaseErrorSink* sink) : sink_(sink)
 {
+    if (const auto refused = refusal(path)) {
+        if (sink_)
+            sink_->databaseError(refused->code, refused->reason);
+        return;
+    }
     const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     const QByteArray file = path.toUtf8();
     const int rc = sqlite3_open_v2(file.constData(), &db_, flags, nullptr);

@@ -49,8 +49,9 @@ private:
 
 class Connection {
 public:
-    // Opens the file without ever creating it: a missing file is a failed
-    // connection, reported to the sink like any other database error.
+    // Opens the file without ever creating it: a missing file, an empty one
+    // or anything but a regular file is a failed connection, reported to
+    // the sink like any other database error.
     Connection(const QString& path, Access access, DatabaseErrorSink* sink);
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;

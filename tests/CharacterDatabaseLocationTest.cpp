@@ -4,10 +4,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -110,6 +115,45 @@ TEST_F(CharacterDatabaseLocationTest, AMissingBundleDatabaseLeavesNoCopyBehind)
     EXPECT_FALSE(QFile::exists(userCopy));
     // The next start must try again rather than take an empty file.
     EXPECT_TRUE(QDir(userFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// Copying reads the installed file: a FIFO would hold the start forever,
+// and an empty copy would be kept as the user's database. Neither is
+// copied; the bundle's path comes back, so opening it gives the reason in
+// the database error box.
+TEST_F(CharacterDatabaseLocationTest, AnInstalledFileThatCannotBeADatabaseIsNotCopied)
+{
+    struct Case {
+        const char* what;
+        std::function<bool(const QString&)> make;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0444) == 0; }, "is not a regular file"},
+        {"folder", [](const QString& path) { return QDir().mkdir(path); }, "is a folder"},
+        {"empty file", [](const QString& path) { return write(path, {}); }, "is empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(root.filePath(QStringLiteral("home"))).removeRecursively();
+        QFile::remove(installed);
+        QDir(installed).removeRecursively();
+        ASSERT_TRUE(c.make(installed));
+
+        // In a thread, so that a start stuck on the FIFO fails the test
+        // instead of hanging it.
+        auto decision = std::async(std::launch::async, [&] { return characterDatabasePath(resources, userFolder, {false, false}); });
+        if (decision.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+            // A writer that comes and goes gives the stuck reader its end.
+            ::close(::open(QFile::encodeName(installed).constData(), O_WRONLY | O_NONBLOCK));
+            ADD_FAILURE() << "the start waits on the installed file";
+        }
+        const CharacterDatabaseLocation location = decision.get();
+        EXPECT_EQ(location.path, installed);
+        EXPECT_TRUE(location.problem.contains(installed + QStringLiteral(": it ") + QLatin1String(c.problem)))
+            << location.problem.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(userCopy));
+    }
 }
 
 TEST_F(CharacterDatabaseLocationTest, NoUserDataFolderFallsBackToTheBundle)

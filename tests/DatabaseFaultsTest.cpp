@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -127,6 +128,68 @@ TEST(DatabaseFaults, EachGivesTheDatabaseErrorBoxAndTheProgramCarriesOn)
         EXPECT_TRUE(messages[0].toString().startsWith(fault.expected)) << fault.what << ": " << qPrintable(messages[0].toString());
         // Folded: one box per distinct message for the whole roll.
         EXPECT_LE(messages.size(), 2) << fault.what;
+    }
+}
+
+// Files that cannot be a database at all are refused before SQLite sees
+// them: a FIFO would hold the program forever, and an empty file would be
+// quietly made a new database by the first write. One reason, one box, and
+// the file stays exactly what it was. Without --chardata the driver would
+// copy the character database first, so both ways are tried.
+TEST(DatabaseFaults, AFileThatCannotBeADatabaseIsRefusedWithItsReasonAndLeftAlone)
+{
+    const auto fifo = [](const Resources& r, const char* file) {
+        QFile::remove(r.path(file));
+        ASSERT_EQ(::mkfifo(r.path(file).toUtf8().constData(), 0666), 0);
+    };
+    const auto empty = [](const Resources& r, const char* file) { ASSERT_TRUE(QFile(r.path(file)).resize(0)); };
+    const auto folder = [](const Resources& r, const char* file) {
+        QFile::remove(r.path(file));
+        ASSERT_TRUE(QDir().mkdir(r.path(file)));
+    };
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void(const Resources&, const char*)> spoil;
+        bool inPlace;
+        const char* reason; // after the file's path
+    };
+    const Case cases[] = {
+        {"FIFO character database", "chardata.rsd", fifo, true, "Database Error: 14\n\n%1 is not a regular file"},
+        {"FIFO character database, copied", "chardata.rsd", fifo, false, "Database Error: 14\n\n%1 is not a regular file"},
+        {"FIFO rule database", "staticdata.rsd", fifo, true, "Database Error: 14\n\n%1 is not a regular file"},
+        {"empty character database", "chardata.rsd", empty, true, "Database Error: 26\n\n%1 is empty, not a database"},
+        {"empty character database, copied", "chardata.rsd", empty, false, "Database Error: 26\n\n%1 is empty, not a database"},
+        {"empty rule database", "staticdata.rsd", empty, true, "Database Error: 26\n\n%1 is empty, not a database"},
+        {"folder for a character database", "chardata.rsd", folder, true, "Database Error: 14\n\n%1 is a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Resources resources;
+        c.spoil(resources, c.file);
+        const QFileInfo before(resources.path(c.file));
+        QStringList args = {"--resources", resources.folder(), "-"};
+        if (c.inPlace)
+            args = QStringList{"--chardata", resources.path("chardata.rsd")} + args;
+        // Two rolls of a noble, who needs the rule database too: each gets
+        // its one box (the driver keeps all of a run's).
+        const QByteArray roll = "dice 3 3 3 3 3 3 3 3 3 3 6 6\nroll\ndump\n";
+        const PlayRun run = play(args, roll + roll);
+        ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
+        ASSERT_EQ(run.dumps.size(), 2);
+        const QString expected = QString::fromLatin1(c.reason).arg(resources.path(c.file));
+        const QJsonArray messages = run.dumps[1]["messages"].toArray();
+        ASSERT_EQ(messages.size(), 2) << qPrintable(QJsonDocument(messages).toJson());
+        for (const auto& message : messages)
+            EXPECT_TRUE(message.toString().startsWith(expected)) << qPrintable(message.toString());
+        const QFileInfo after(resources.path(c.file));
+        EXPECT_EQ(after.isFile(), before.isFile());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.size(), before.size());
+        // No journal or log was made for it either.
+        const QStringList beside = QDir(resources.folder()).entryList({QString::fromLatin1(c.file) + "*"},
+                                                                      QDir::AllEntries | QDir::Hidden | QDir::System);
+        EXPECT_EQ(beside, QStringList(c.file)) << qPrintable(beside.join(' '));
     }
 }
 

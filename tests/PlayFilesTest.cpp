@@ -2,9 +2,16 @@
 // would have returned, and the files of a batch.
 #include "tests/PlayRunner.h"
 
+#include "charfile/AtomicFile.h"
+
 #include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <signal.h>
 
 namespace {
 
@@ -135,6 +142,63 @@ TEST(PlayFiles, AFailedSaveGivesTheSystemsReason)
     ASSERT_EQ(run.dumps.size(), 1) << qPrintable(run.err);
     EXPECT_TRUE(run.dumps[0]["messages"].toArray().at(0).toString().contains(": Read-only file system. "))
         << qPrintable(run.dumps[0]["messages"].toArray().at(0).toString());
+}
+
+// A save killed at any moment leaves the old file or the new one, whole.
+// The new content has a name only between its link and its rename, a few
+// microseconds that a kill can still hit; the next save of the file removes
+// what such a kill left, so no temporary file outlives it.
+TEST(PlayFiles, ASaveKilledAtAnyMomentLeavesAWholeFileAndNoTemporaryAfterTheNextSave)
+{
+    QTemporaryDir reference;
+    const QString referenceFile = reference.filePath("kept.vcx2");
+    ASSERT_EQ(playScript(QStringLiteral("roll\nsave %1\n").arg(referenceFile).toUtf8(), {"--seed", "3"}).exitCode, 0);
+    const QByteArray saved = readAll(referenceFile);
+    ASSERT_TRUE(saved.endsWith("</character_file>\n"));
+
+    // The killed drivers' own work folders go here, out of the way.
+    QTemporaryDir temp;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", temp.path());
+    for (int kill = 0; kill < 50; ++kill) {
+        SCOPED_TRACE(kill);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("kept.vcx2");
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("the old file") > 0);
+        old.close();
+        // A file, not standard input: the test writes no pipe while it waits.
+        const QString script = dir.filePath("saves.play");
+        QFile scriptFile(script);
+        ASSERT_TRUE(scriptFile.open(QIODevice::WriteOnly));
+        scriptFile.write("roll\n" + QStringLiteral("save %1\n").arg(target).toUtf8().repeated(5000));
+        scriptFile.close();
+        QProcess driver;
+        driver.setProcessEnvironment(environment);
+        driver.start(QStringLiteral(CORVANTIS_TEST_PLAY), {"--seed", "3", script});
+        // Once the saves have begun, at a random moment among them.
+        QElapsedTimer waited;
+        waited.start();
+        while (readAll(target) == "the old file" && waited.elapsed() < 10000)
+            QThread::msleep(1);
+        QThread::usleep(QRandomGenerator::global()->bounded(20000u));
+        ::kill(static_cast<pid_t>(driver.processId()), SIGKILL);
+        ASSERT_TRUE(driver.waitForFinished(10000));
+
+        EXPECT_EQ(driver.exitStatus(), QProcess::CrashExit) << "killed while saving, not after";
+        EXPECT_EQ(readAll(target), saved);
+        const auto entries = [&] {
+            return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        for (const QString& entry : entries()) {
+            if (entry != "kept.vcx2" && entry != "saves.play") {
+                EXPECT_TRUE(QRegularExpression("^\\.kept\\.vcx2\\.saving-[A-Za-z0-9]{6}$").match(entry).hasMatch())
+                    << qPrintable(entry);
+            }
+        }
+        EXPECT_EQ(writeFileAtomically(target, saved), std::nullopt);
+        EXPECT_EQ(entries(), QStringList({"kept.vcx2", "saves.play"}));
+    }
 }
 
 } // namespace

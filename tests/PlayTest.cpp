@@ -102,6 +102,35 @@ TEST(PlayErrors, WrongArgumentsExitWithTwo)
     }
 }
 
+// Character i of a batch plays seed N + i, which must not wrap round past
+// the largest seed into the characters of seed 0.
+TEST(PlayErrors, ABatchWhoseSeedsPassTheLargestIsRefused)
+{
+    const struct {
+        const char* seed;
+        const char* count;
+        int exitCode;
+    } cases[] = {
+        {"18446744073709551615", "1", 0},
+        {"18446744073709551614", "2", 0},
+        {"18446744073709551615", "2", 2},
+        {"18446744073709551614", "3", 2},
+    };
+    QTemporaryDir out;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seed + std::string(" + ") + c.count);
+        QProcess batch;
+        batch.start(QStringLiteral(CORVANTIS_TEST_PLAY), {"auto", "--seed", c.seed, "--count", c.count, "--out", out.path()});
+        ASSERT_TRUE(batch.waitForFinished(60000));
+        const QString err = QString::fromUtf8(batch.readAllStandardError());
+        EXPECT_EQ(batch.exitCode(), c.exitCode) << qPrintable(err);
+        if (c.exitCode == 2) {
+            EXPECT_TRUE(err.contains("usage:")) << qPrintable(err);
+            EXPECT_TRUE(batch.readAllStandardOutput().isEmpty()) << "no character played";
+        }
+    }
+}
+
 TEST(PlayErrors, AScriptErrorNamesItsLineAfterRunningTheLinesBefore)
 {
     struct Case {
