@@ -14,18 +14,23 @@
 
 namespace {
 
-// The form was laid out for Helvetica's widths; fontconfig maps the name to
-// a metric-compatible face where Helvetica itself is absent. No style hint:
-// given one, Qt passes over that alias for the generic sans-serif face,
-// whose wider letters overrun the boxes.
-constexpr auto FontFamily = "Helvetica";
+// The form was laid out for Helvetica's widths. Liberation Sans, which the
+// package depends on, has exactly those widths and is asked for by name
+// first: fontconfig would otherwise map "Helvetica" to whichever twin a
+// machine happens to have (Nimbus Sans comes with Ghostscript), and the
+// same character would print in another face elsewhere. "Helvetica" stays
+// as the fallback where Liberation Sans is missing. No style hint: given
+// one, Qt passes over the alias for the generic sans-serif face, whose
+// wider letters overrun the boxes.
+const QStringList FontFamilies = {QStringLiteral("Liberation Sans"), QStringLiteral("Helvetica")};
 
 // Sizes are pixel sizes: under the point scale of printCharacterSheet a pixel
 // is a point, so a 12 point heading stays 12 points at any device resolution
 // (a point size would be converted with the device's dpi a second time).
 QFont sheetFont(int size, bool bold, bool italic)
 {
-    QFont font(QString::fromLatin1(FontFamily));
+    QFont font;
+    font.setFamilies(FontFamilies);
     // Unhinted advances scale with the page, so a text is as wide on a
     // 1200 dpi printer as on the 72 dpi PDF.
     font.setHintingPreference(QFont::PreferNoHinting);

@@ -198,19 +198,20 @@ TEST(CharacterSheetForm, WhitePageUnderEverything)
 
 // The form's widths were laid out for Helvetica: the face it resolves to
 // must be one cut to the same metrics, in every style the sheet uses.
-TEST(CharacterSheetForm, FontsResolveToHelveticaMetrics)
+// Every text is in Liberation Sans, Helvetica's metric twin that the package
+// depends on, whatever other twin the machine has (Nimbus Sans comes with
+// Ghostscript): the same character prints the same everywhere.
+TEST(CharacterSheetForm, FontsResolveToLiberationSans)
 {
-    const QStringList metricCompatible = {QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                                          QStringLiteral("Nimbus Sans L"), QStringLiteral("TeX Gyre Heros")};
     const PaintRecording recording = drawSheet(exampleCharacter());
     ASSERT_FALSE(recording.texts.empty());
     for (const RecordedText& text : recording.texts) {
         const QFontInfo info(text.font);
         SCOPED_TRACE(text.text.toStdString());
-        // Qt adds the foundry, "Nimbus Sans [urw]", when a family comes from
-        // more than one font file (URW's fonts are installed in two formats).
+        // Qt adds the foundry, "Liberation Sans [1ASC]", when a family comes
+        // from more than one font file.
         const QString family = info.family().remove(QRegularExpression(QStringLiteral(" \\[[^]]*\\]$")));
-        EXPECT_TRUE(metricCompatible.contains(family)) << info.family().toStdString();
+        EXPECT_EQ(family, "Liberation Sans") << info.family().toStdString();
         EXPECT_EQ(info.bold(), text.bold);
         EXPECT_EQ(info.italic(), text.italic);
     }
@@ -445,6 +446,19 @@ QByteArray pdfTextString(const QString& text)
     for (const QChar c : text)
         bytes.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
     return bytes.append(')');
+}
+
+// The faces the PDF embeds, by their base names without the subset tag.
+TEST(CharacterSheetPdf, EmbedsOnlyLiberationSans)
+{
+    const QByteArray pdf = characterSheetPdf(exampleCharacter());
+    static const QRegularExpression baseFont(QStringLiteral("/BaseFont\\s*/(?:[A-Z]{6}\\+)?([^\\s/>]+)"));
+    QStringList faces;
+    for (auto match = baseFont.globalMatch(QString::fromLatin1(pdf)); match.hasNext();)
+        faces << match.next().captured(1);
+    faces.removeDuplicates();
+    faces.sort();
+    EXPECT_EQ(faces, QStringList({"LiberationSans", "LiberationSans-Bold", "LiberationSans-Italic"}));
 }
 
 TEST(CharacterSheetPdf, NamedForTheForm)
