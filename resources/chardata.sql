@@ -2,6 +2,10 @@
 -- The program only reads rows and changes the Value of rows that exist here;
 -- it never adds or removes attribute rows. The list tables start empty.
 
+-- The schema version. A release that changes the tables raises it, so that
+-- an installed program replaces a user's copy made by an earlier release.
+PRAGMA user_version = 1;
+
 CREATE TABLE Characteristics (Attribute TEXT NOT NULL, Value INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE Booleans        (Attribute TEXT NOT NULL, Value INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE Strings         (Attribute TEXT NOT NULL, Value TEXT NOT NULL DEFAULT '');

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <fcntl.h>
@@ -183,6 +184,63 @@ TEST_F(CharacterDatabaseLocationTest, TheProbeAsksForTheFileAndItsFolder)
     EXPECT_TRUE(lockedFolder.fileWritable);
     EXPECT_FALSE(lockedFolder.folderWritable);
     EXPECT_EQ(location.path, userCopy);
+}
+
+// An installed bundle never writes its own database, even for a user (root)
+// who could: the package manager owns that file.
+TEST_F(CharacterDatabaseLocationTest, AnInstalledBundleAlwaysWorksOnTheUserCopy)
+{
+    const CharacterDatabaseLocation location = characterDatabasePath(resources, userFolder, {true, true}, true);
+    EXPECT_EQ(location.path, userCopy);
+    EXPECT_EQ(contents(userCopy), "installed database");
+
+    ASSERT_FALSE(isInstalledBundle(resources));
+    ASSERT_TRUE(write(root.filePath(QStringLiteral("Corvantis/installed")), "marker"));
+    EXPECT_TRUE(isInstalledBundle(resources));
+}
+
+// A database made by SQLite with the given schema version.
+bool makeDatabase(const QString& path, int version)
+{
+    QFile::remove(path);
+    sqlite3* db = nullptr;
+    const bool made = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                      nullptr) == SQLITE_OK &&
+                      sqlite3_exec(db, QStringLiteral("CREATE TABLE T (V); PRAGMA user_version = %1;").arg(version).toUtf8().constData(),
+                                   nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return made;
+}
+
+// A later release with a newer schema replaces an older copy (and the log
+// SQLite kept beside it) and says so; a copy of the same version is kept.
+TEST_F(CharacterDatabaseLocationTest, AnOlderCopyIsReplacedAndTheSameVersionKept)
+{
+    ASSERT_TRUE(QDir().mkpath(userFolder));
+    struct Case {
+        int copyVersion;
+        bool replaced;
+    };
+    for (const Case c : {Case{1, true}, Case{2, false}, Case{3, false}}) {
+        SCOPED_TRACE(c.copyVersion);
+        ASSERT_TRUE(makeDatabase(installed, 2));
+        ASSERT_TRUE(makeDatabase(userCopy, c.copyVersion));
+        ASSERT_TRUE(write(userCopy + "-wal", "the old copy's log"));
+        const CharacterDatabaseLocation location = characterDatabasePath(resources, userFolder, {false, false}, true);
+        EXPECT_EQ(location.path, userCopy);
+        EXPECT_TRUE(location.problem.isEmpty()) << location.problem.toStdString();
+        EXPECT_EQ(databaseVersion(userCopy), c.replaced ? 2 : c.copyVersion);
+        EXPECT_EQ(location.notice.contains("replaced"), c.replaced) << location.notice.toStdString();
+        EXPECT_EQ(QFile::exists(userCopy + "-wal"), !c.replaced);
+        QFile::remove(userCopy + "-wal");
+    }
+    EXPECT_FALSE(QFile::exists(userCopy + ".new")) << "the fresh copy was left half-made";
+}
+
+// The databases the build makes carry the schema version the program expects.
+TEST(CharacterDatabaseVersion, TheBuiltDatabaseCarriesItsSchemaVersion)
+{
+    EXPECT_EQ(databaseVersion(QStringLiteral(CORVANTIS_TEST_PRISTINE_CHARDATA)), 1);
 }
 
 } // namespace

@@ -55,8 +55,9 @@ QString App::characterDatabase()
     if (characterDatabase_.isEmpty()) {
         const CharacterDatabaseLocation characters =
             characterDatabasePath(resources_, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-        if (!characters.problem.isEmpty())
-            qWarning("corvantis: %s", qPrintable(characters.problem));
+        for (const QString& said : {characters.notice, characters.problem})
+            if (!said.isEmpty())
+                qWarning("corvantis: %s", qPrintable(said));
         characterDatabase_ = characters.path;
     }
     return characterDatabase_;
