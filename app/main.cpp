@@ -1,27 +1,62 @@
 // Corvantis: start-up. The application object builds the menu bar and opens
 // the main window, which locates the two databases in the resource folder.
 // A file named on the command line is how the Linux desktop asks for a
-// character file to be opened; the program takes no other arguments.
+// character file to be opened; besides it the program knows only help and
+// version, which end it before it looks for a running instance.
+#include "app/CommandLine.h"
 #include "app/SingleInstance.h"
 #include "app/widgets/App.h"
 
 #include <QFileInfo>
 
 #include <cstdio>
+#include <optional>
+
+namespace {
+
+// The character file named on the command line, or empty; nullopt after
+// reporting a wrong argument.
+std::optional<QString> characterFileArgument(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Generates player characters for a science-fiction tabletop\n"
+                                                    "role-playing game, page by page through their naval career."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A character file (.vcx2) to open. A name that starts with \"-\" "
+                                                "goes after \"--\"."),
+                                 QStringLiteral("[FILE]"));
+    if (!parseCommandLine(parser, arguments))
+        return std::nullopt;
+    const QStringList files = parser.positionalArguments();
+    // The parser takes a lone "-" for a name; it is standard input to
+    // other programs, and a character is never read from there.
+    const qsizetype endOfOptions = arguments.indexOf(QStringLiteral("--"));
+    const qsizetype dash = arguments.indexOf(QStringLiteral("-"));
+    if (dash > 0 && (endOfOptions < 0 || dash < endOfOptions)) {
+        wrongArguments(parser, QStringLiteral("\"-\" is no character file; a file named so goes after \"--\""));
+        return std::nullopt;
+    }
+    if (files.size() > 1)
+        std::fprintf(stderr, "corvantis: opens one character file; ignoring the other arguments\n");
+    return files.value(0);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     App app(argc, argv);
-    // Qt has already taken its own options out of the arguments.
-    const QStringList arguments = App::arguments().mid(1);
-    if (arguments.size() > 1)
-        std::fprintf(stderr, "corvantis: opens one character file; ignoring the other arguments\n");
+    // Qt has already taken its own options (-platform and the like) out of
+    // the arguments, so the parser sees only the program's.
+    const std::optional<QString> file = characterFileArgument(App::arguments());
+    if (!file)
+        return WrongArguments;
 
     // A double-click on a saved character while a window is open starts the
     // program again. A second window would reset the character the first is
     // working on, so the file goes to the running window instead.
     SingleInstance instance(app.characterDatabase());
-    const QString handed = arguments.isEmpty() ? QString() : QFileInfo(arguments.front()).absoluteFilePath();
+    const QString handed = file->isEmpty() ? QString() : QFileInfo(*file).absoluteFilePath();
     switch (instance.start(handed)) {
     case SingleInstance::Start::HandedOver:
         return 0;
@@ -36,7 +71,7 @@ int main(int argc, char** argv)
     QObject::connect(&instance, &SingleInstance::activationRequested, &app, &App::secondStart);
 
     app.start();
-    if (!arguments.isEmpty())
-        app.Event_OpenDocument(arguments.front());
+    if (!file->isEmpty())
+        app.Event_OpenDocument(*file);
     return App::exec();
 }

@@ -2,6 +2,19 @@
 
 #include <limits>
 
+std::uint64_t drawBelow(std::mt19937_64& generator, std::uint64_t n)
+{
+    // Reject the top sliver of the range, so that what is left is a whole
+    // number of runs of n and every result is equally likely.
+    constexpr std::uint64_t max = std::numeric_limits<std::uint64_t>::max();
+    const std::uint64_t limit = max - (max % n + 1) % n;
+    std::uint64_t draw = 0;
+    do {
+        draw = generator();
+    } while (draw > limit);
+    return draw % n;
+}
+
 int Dice::roll()
 {
     if (!queued_.empty()) {
@@ -9,13 +22,5 @@ int Dice::roll()
         queued_.pop_front();
         return face;
     }
-    // Reject the top sliver of the range so that every face is equally
-    // likely, and the same seed gives the same faces on every platform.
-    constexpr std::uint64_t max = std::numeric_limits<std::uint64_t>::max();
-    constexpr std::uint64_t limit = max - (max % 6 + 1) % 6;
-    std::uint64_t draw = 0;
-    do {
-        draw = generator_();
-    } while (draw > limit);
-    return static_cast<int>(draw % 6) + 1;
+    return static_cast<int>(drawBelow(generator_, 6)) + 1;
 }

@@ -7,6 +7,12 @@
 #include <deque>
 #include <random>
 
+// A number from 0 to n - 1 (n at least 1), each equally likely. The
+// generator's numbers are fixed by the C++ standard but a library's
+// distributions are not, so drawing this way gives the same numbers for a
+// seed with every standard library.
+std::uint64_t drawBelow(std::mt19937_64& generator, std::uint64_t n);
+
 class Dice {
 public:
     explicit Dice(std::uint64_t seed = std::random_device{}()) : generator_(seed) {}

@@ -1,6 +1,7 @@
 #include "play/AutoPlayer.h"
 
 #include "charfile/AtomicFile.h"
+#include "engine/Dice.h"
 #include "print/CharacterSheet.h"
 #include "wizard/Main.h"
 
@@ -8,7 +9,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <random>
 
 namespace {
 
@@ -105,7 +105,9 @@ Host::WeaponChoice RandomPlayer::pickWeapon(const QStringList& blades, const std
 
 int RandomPlayer::pick(int n)
 {
-    return n <= 1 ? 0 : static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(choices_));
+    // The dice's own draw, not a library's distribution, so that a seed
+    // plays the same characters whichever standard library built the driver.
+    return n <= 1 ? 0 : static_cast<int>(drawBelow(choices_, static_cast<std::uint64_t>(n)));
 }
 
 bool RandomPlayer::play(Main& main, Dice& dice, std::uint64_t seed, const TimeAction& timeAction)

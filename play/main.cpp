@@ -1,12 +1,13 @@
 // corvantis-play: plays the wizard headless from a script, or plays whole
-// characters as a random player.
-//   corvantis-play [--seed N] [--resources DIR] [--chardata FILE] SCRIPT   (SCRIPT a file, or -)
-//   corvantis-play auto [--seed N] [--count N] [--out DIR] [--pdf] [--resources DIR] [--chardata FILE]
-// --chardata works on that character database in place, every change
-// flushed as the application does, instead of on a throwaway copy.
+// characters as a random player (`auto`). `corvantis-play --help` lists the
+// options; --chardata works on that character database in place, every
+// change flushed as the application does, instead of on a throwaway copy.
 // Exit status: 0 the script ran to its end, 2 wrong arguments, 3 a script
-// error (line and reason on standard error, after the lines before it ran).
+// error (line and reason on standard error, after the lines before it ran)
+// or a character that could not be finished or written.
+#include "app/CommandLine.h"
 #include "app/Shell.h"
+#include "app/Version.h"
 #include "play/AutoPlayer.h"
 #include "play/PlayHost.h"
 #include "play/Script.h"
@@ -21,20 +22,16 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <random>
+#include <system_error>
 
 namespace {
 
-int usage(const char* reason)
-{
-    std::fprintf(stderr,
-                 "corvantis-play: %s\nusage: corvantis-play [--seed N] [--resources DIR] [--chardata FILE] SCRIPT\n"
-                 "       corvantis-play auto [--seed N] [--count N] [--out DIR] [--pdf] [--resources DIR] [--chardata FILE]\n",
-                 reason);
-    return 2;
-}
+// A script error, or a batch that could not finish or write its characters.
+constexpr int Failed = 3;
 
 struct Arguments {
     std::optional<quint64> seed;
@@ -47,77 +44,101 @@ struct Arguments {
     bool pdf = false;
 };
 
-std::optional<Arguments> parse(const QStringList& args, const char** reason)
+// The one description of the command line: --help prints it, and every
+// wrong argument is reported with it.
+std::optional<Arguments> parse(const QStringList& arguments)
 {
-    Arguments parsed;
-    qsizetype first = 1;
-    if (args.size() > 1 && args[1] == QLatin1String("auto")) {
-        parsed.batch = true;
-        first = 2;
-    }
-    for (qsizetype i = first; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (parsed.batch && arg == QLatin1String("--pdf")) {
-            parsed.pdf = true;
-        } else if (parsed.batch && (arg == QLatin1String("--count") || arg == QLatin1String("--out"))) {
-            if (i + 1 >= args.size()) {
-                *reason = "an option lacks its value";
-                return std::nullopt;
-            }
-            const QString value = args[++i];
-            if (arg == QLatin1String("--out")) {
-                parsed.outDir = value;
-            } else {
-                bool ok = false;
-                parsed.count = value.toInt(&ok);
-                if (!ok || parsed.count < 1) {
-                    *reason = "--count takes a positive integer";
-                    return std::nullopt;
-                }
-            }
-        } else if (arg == QLatin1String("--seed") || arg == QLatin1String("--resources") || arg == QLatin1String("--chardata")) {
-            if (i + 1 >= args.size()) {
-                *reason = "an option lacks its value";
-                return std::nullopt;
-            }
-            const QString value = args[++i];
-            if (arg == QLatin1String("--seed")) {
-                bool ok = false;
-                parsed.seed = value.toULongLong(&ok);
-                if (!ok) {
-                    *reason = "--seed takes a non-negative integer";
-                    return std::nullopt;
-                }
-            } else if (arg == QLatin1String("--chardata")) {
-                parsed.chardata = value;
-            } else {
-                parsed.resources = value;
-            }
-        } else if (arg.startsWith(QLatin1String("--"))) {
-            *reason = "unknown option";
-            return std::nullopt;
-        } else if (parsed.batch) {
-            *reason = "auto takes no script";
-            return std::nullopt;
-        } else if (parsed.script.isEmpty()) {
-            parsed.script = arg;
-        } else {
-            *reason = "only one script";
-            return std::nullopt;
-        }
-    }
-    if (parsed.script.isEmpty() && !parsed.batch) {
-        *reason = "no script given";
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Plays the Corvantis wizard without a window: the actions of SCRIPT (a file,\n"
+                       "or - for standard input), one a line; or, with auto first, whole characters\n"
+                       "as a random player, printing a summary line for each.\n"
+                       "Exit status: 0 done, 2 wrong arguments, 3 a script error, or a character\n"
+                       "not finished or not saved."));
+    parser.addPositionalArgument(QStringLiteral("SCRIPT"), QStringLiteral("The script, or auto for batch generation."),
+                                 QStringLiteral("SCRIPT|auto"));
+    const QCommandLineOption seed(QStringLiteral("seed"),
+                                  QStringLiteral("Seeds the dice with N (auto plays character k from seed "
+                                                 "N+k-1). By default a random seed, which auto prints."),
+                                  QStringLiteral("N"));
+    const QCommandLineOption resources(QStringLiteral("resources"),
+                                       QStringLiteral("The resource folder with the databases (default: the bundle's)."),
+                                       QStringLiteral("DIR"));
+    const QCommandLineOption chardata(QStringLiteral("chardata"),
+                                      QStringLiteral("Works on this character database in place, as durably as the "
+                                                     "application, instead of on a private copy."),
+                                      QStringLiteral("FILE"));
+    const QCommandLineOption count(QStringLiteral("count"), QStringLiteral("auto: plays N characters (default 1)."),
+                                   QStringLiteral("N"));
+    const QCommandLineOption out(QStringLiteral("out"),
+                                 QStringLiteral("auto: saves the characters in DIR, made if missing (default: the "
+                                                "current folder)."),
+                                 QStringLiteral("DIR"));
+    const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("auto: saves each printed sheet too, as a PDF."));
+    parser.addOptions({seed, resources, chardata, count, out, pdf});
+    if (!parseCommandLine(parser, arguments))
         return std::nullopt;
+    const auto wrong = [&](const QString& reason) -> std::optional<Arguments> {
+        wrongArguments(parser, reason);
+        return std::nullopt;
+    };
+
+    Arguments parsed;
+    QStringList positional = parser.positionalArguments();
+    // Only a first argument of "auto" asks for a batch, as it always has;
+    // anywhere else it names a script.
+    if (arguments.size() > 1 && arguments[1] == QLatin1String("auto")) {
+        parsed.batch = true;
+        positional.removeFirst();
     }
+    if (parsed.batch && !positional.isEmpty())
+        return wrong(QStringLiteral("auto takes no script"));
+    if (!parsed.batch) {
+        if (positional.isEmpty())
+            return wrong(QStringLiteral("no script given"));
+        if (positional.size() > 1)
+            return wrong(QStringLiteral("only one script"));
+        parsed.script = positional.front();
+        for (const QCommandLineOption* batchOnly : {&count, &out, &pdf})
+            if (parser.isSet(*batchOnly))
+                return wrong(QStringLiteral("--%1 is for auto only").arg(batchOnly->names().front()));
+    }
+    if (parser.isSet(seed)) {
+        bool ok = false;
+        parsed.seed = parser.value(seed).toULongLong(&ok);
+        if (!ok)
+            return wrong(QStringLiteral("--seed takes a non-negative integer"));
+    }
+    if (parser.isSet(count)) {
+        bool ok = false;
+        parsed.count = parser.value(count).toInt(&ok);
+        if (!ok || parsed.count < 1)
+            return wrong(QStringLiteral("--count takes a positive integer"));
+    }
+    parsed.resources = parser.value(resources);
+    parsed.chardata = parser.value(chardata);
+    parsed.outDir = parser.value(out);
+    parsed.pdf = parser.isSet(pdf);
     // Character i plays seed N + i: past the largest seed it would wrap
     // round and quietly replay the characters of seed 0.
     if (parsed.batch && parsed.seed &&
-        static_cast<quint64>(parsed.count - 1) > std::numeric_limits<quint64>::max() - *parsed.seed) {
-        *reason = "--seed N with --count C needs N + C - 1 to be at most 18446744073709551615";
-        return std::nullopt;
-    }
+        static_cast<quint64>(parsed.count - 1) > std::numeric_limits<quint64>::max() - *parsed.seed)
+        return wrong(QStringLiteral("--seed N with --count C needs N + C - 1 to be at most 18446744073709551615"));
     return parsed;
+}
+
+// The batch's folder, made with its parents when missing; the system's
+// reason when it cannot be.
+std::optional<QString> makeFolder(const QString& path)
+{
+    std::error_code error;
+    const std::filesystem::path folder(QFile::encodeName(path).toStdString());
+    std::filesystem::create_directories(folder, error);
+    if (!error && !std::filesystem::is_directory(folder, error))
+        error = std::make_error_code(std::errc::not_a_directory);
+    if (error)
+        return QString::fromStdString(error.message());
+    return std::nullopt;
 }
 
 std::optional<QByteArray> readScript(const QString& name)
@@ -145,10 +166,10 @@ int main(int argc, char** argv)
             standard(type, context, text);
     });
     QGuiApplication app(argc, argv);
-    const char* reason = "";
-    const auto args = parse(QGuiApplication::arguments(), &reason);
+    QGuiApplication::setApplicationVersion(corvantisVersion());
+    const auto args = parse(QGuiApplication::arguments());
     if (!args)
-        return usage(reason);
+        return WrongArguments;
 
     const QString resources = args->resources.isEmpty() ? GetResourceFolder(QGuiApplication::applicationFilePath())
                                                         : QDir(args->resources).absolutePath();
@@ -157,7 +178,7 @@ int main(int argc, char** argv)
     WorkFolder work;
     if (!work.isValid()) {
         std::fprintf(stderr, "corvantis-play: cannot make a temporary folder\n");
-        return 2;
+        return WrongArguments;
     }
     const bool inPlace = !args->chardata.isEmpty();
     QString chardata = inPlace ? QFileInfo(args->chardata).absoluteFilePath() : work.filePath(QStringLiteral("chardata.rsd"));
@@ -177,6 +198,12 @@ int main(int argc, char** argv)
     }
 
     if (args->batch) {
+        if (!args->outDir.isEmpty()) {
+            if (const auto reason = makeFolder(args->outDir)) {
+                std::fprintf(stderr, "corvantis-play: cannot create %s: %s\n", qPrintable(args->outDir), qPrintable(*reason));
+                return Failed;
+            }
+        }
         AutoOptions options;
         options.seed = args->seed.value_or(std::random_device{}());
         if (!args->seed)
@@ -187,7 +214,7 @@ int main(int argc, char** argv)
         options.durable = inPlace;
         if (const auto error = playAuto(resources, chardata, options)) {
             std::fprintf(stderr, "corvantis-play: %s\n", qPrintable(*error));
-            return 3;
+            return Failed;
         }
         return 0;
     }
@@ -195,7 +222,7 @@ int main(int argc, char** argv)
     const auto text = readScript(args->script);
     if (!text) {
         std::fprintf(stderr, "corvantis-play: cannot read %s\n", qPrintable(args->script));
-        return 2;
+        return WrongArguments;
     }
     Dice dice;
     if (args->seed)
@@ -215,7 +242,7 @@ int main(int argc, char** argv)
     const QString source = QString::fromUtf8(*text);
     if (const auto error = script.run(source.split(QLatin1Char('\n')))) {
         std::fprintf(stderr, "corvantis-play: line %d: %s\n", error->line, qPrintable(error->reason));
-        return 3;
+        return Failed;
     }
     return 0;
 }

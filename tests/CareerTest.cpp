@@ -266,4 +266,19 @@ TEST(CareerBatch, CharacterIIsPlayedFromSeedNPlusI)
     EXPECT_EQ(runAuto({"--seed", "40", "--count", "2"}).out, both.out);
 }
 
+// The random player draws its choices as the dice do, not with a standard
+// library's distribution, so a seed gives these characters with any
+// compiler; a change of either draw shows here.
+TEST(CareerBatch, SeedOnePlaysTheseCharacters)
+{
+    const BatchRun run = runAuto({"--seed", "1", "--count", "5"});
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
+    EXPECT_EQ(run.out.split('\n', Qt::SkipEmptyParts),
+              QStringList({"0001\tPlanetary\tCrew\tAble Spacehand\t1\t22\tmustered out",
+                           "0002\tSubsector\tEngineering\tPetty Officer 2nd Class\t3\t30\tmustered out",
+                           "0003\tImperial\tTechnical\tSpacehand Apprentice\t1\t22\tmustered out",
+                           "0004\tSubsector\tMedical\tLieutenant\t1\t30\tmustered out",
+                           "0005\tPlanetary\tEngineering\tPetty Officer 2nd Class\t3\t28\tdied"}));
+}
+
 } // namespace

@@ -5,7 +5,10 @@
 #include "store/CharacterStore.h"
 #include "tests/Fixtures.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
+#include <random>
 
 namespace {
 
@@ -66,6 +69,26 @@ TEST(DiceTest, QueuedFacesComeFirstAndDoNotAdvanceTheGenerator)
     EXPECT_EQ(scripted.roll(), 1);
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(scripted.roll(), plain.roll());
+}
+
+// The random player draws its choices with the dice's draw, for any number
+// of choices: at the top of the 64-bit range the rejection bound must neither
+// overflow nor reject everything.
+TEST(DiceTest, DrawBelowReachesBothEndsOfItsRange)
+{
+    constexpr std::uint64_t max = std::numeric_limits<std::uint64_t>::max();
+    for (const std::uint64_t n : {std::uint64_t{1}, std::uint64_t{2}, std::uint64_t{7}, (max >> 1) + 2, max}) {
+        std::mt19937_64 generator(3);
+        std::uint64_t lowest = max, highest = 0;
+        for (int i = 0; i < 2000; ++i) {
+            const std::uint64_t draw = drawBelow(generator, n);
+            ASSERT_LT(draw, n) << n;
+            lowest = std::min(lowest, draw);
+            highest = std::max(highest, draw);
+        }
+        EXPECT_LE(lowest, n / 64) << n;
+        EXPECT_GE(highest, n - 1 - n / 64) << n;
+    }
 }
 
 TEST_F(EngineTest, TwoDiceNeverLeaveTwoToTwelve)

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -92,6 +93,40 @@ TEST(PlayFiles, ABatchSavesEachCharacterWithItsSheet)
         EXPECT_FALSE(dump["log"].toArray().isEmpty());
     }
     expectOnePagePdf(dir.filePath("character-0002.pdf"));
+}
+
+// A batch makes its --out folder, parents and all; a folder it cannot make
+// is named with the system's reason before any character is played.
+TEST(PlayFiles, ABatchMakesItsFolderOrSaysWhyItCannot)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const struct {
+        const char* out;
+        int exitCode;
+        const char* error; // a piece of standard error
+    } cases[] = {
+        {"new/nested/folder", 0, ""},
+        {"new/nested/folder", 0, ""}, // made by the case before
+        {"file", 3, "cannot create %1/file: Not a directory"},
+        {"file/below", 3, "cannot create %1/file/below: Not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.out);
+        QProcess batch;
+        batch.start(QStringLiteral(CORVANTIS_TEST_PLAY), {"auto", "--seed", "3", "--out", dir.filePath(c.out)});
+        ASSERT_TRUE(batch.waitForFinished(60000));
+        const QString err = QString::fromUtf8(batch.readAllStandardError());
+        EXPECT_EQ(batch.exitCode(), c.exitCode) << qPrintable(err);
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.error).arg(dir.path()))) << qPrintable(err);
+        const QByteArray out = batch.readAllStandardOutput();
+        EXPECT_EQ(out.count('\n'), c.exitCode == 0 ? 1 : 0) << out.constData();
+        if (c.exitCode == 0) {
+            EXPECT_TRUE(QFileInfo(dir.filePath(c.out) + "/character-0001.vcx2").isFile());
+        }
+    }
 }
 
 // A save that fails says why, in the system's own words, and keeps the file

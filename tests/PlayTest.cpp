@@ -93,13 +93,79 @@ TEST(PlayScenario, TheSameSeedPlaysTheSameCharacter)
 
 TEST(PlayErrors, WrongArgumentsExitWithTwo)
 {
-    const QList<QStringList> cases = {{}, {"--seed"}, {"--seed", "x", "-"}, {"--frobnicate", "-"},
-                                      {"/no/such/script.play"}, {"a.play", "b.play"}};
-    for (const QStringList& args : cases) {
-        const PlayRun run = play(args);
-        EXPECT_EQ(run.exitCode, 2) << qPrintable(args.join(' '));
-        EXPECT_FALSE(run.err.isEmpty());
+    const struct {
+        QStringList args;
+        const char* reason; // a piece of the message
+        bool usage;         // the usage follows the reason
+    } cases[] = {
+        {{}, "no script given", true},
+        {{"--seed"}, "Missing value after '--seed'", true},
+        {{"--seed", "x", "-"}, "--seed takes a non-negative integer", true},
+        {{"--frobnicate", "-"}, "Unknown option 'frobnicate'", true},
+        {{"-x"}, "Unknown option 'x'", true},
+        {{"/no/such/script.play"}, "cannot read /no/such/script.play", false},
+        {{"a.play", "b.play"}, "only one script", true},
+        {{"auto", "a.play"}, "auto takes no script", true},
+        {{"auto", "--count", "0"}, "--count takes a positive integer", true},
+        {{"--out", "x", "-"}, "--out is for auto only", true},
+        {{"--pdf", "-"}, "--pdf is for auto only", true},
+    };
+    for (const auto& c : cases) {
+        const PlayRun run = play(c.args);
+        EXPECT_EQ(run.exitCode, 2) << qPrintable(c.args.join(' '));
+        EXPECT_TRUE(run.err.contains(c.reason)) << qPrintable(run.err);
+        EXPECT_EQ(run.err.contains("Usage: "), c.usage) << qPrintable(run.err);
+        EXPECT_TRUE(run.dumps.isEmpty());
     }
+}
+
+// Help and version go to standard output and end the run, in either mode,
+// before any script is read or character played.
+TEST(PlayCommandLine, HelpAndVersionExitWithZero)
+{
+    const QString version = QStringLiteral("corvantis-play %1.%2\n").arg(CORVANTIS_VERSION_MAJOR).arg(CORVANTIS_VERSION_MINOR);
+    const struct {
+        QStringList args;
+        const char* begins;
+    } cases[] = {
+        {{"-h"}, "Usage: "},
+        {{"--help"}, "Usage: "},
+        {{"auto", "--help", "--count", "3"}, "Usage: "},
+        {{"--help-all"}, "Usage: "},
+        {{"--version"}, ""},
+        {{"-v", "/no/such/script.play"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(c.args.join(' ')));
+        QProcess process;
+        process.start(QStringLiteral(CORVANTIS_TEST_PLAY), c.args);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).isEmpty());
+        if (*c.begins == 0) {
+            EXPECT_EQ(out, version);
+        } else {
+            EXPECT_TRUE(out.startsWith(c.begins)) << qPrintable(out);
+        }
+    }
+}
+
+// The README shows the driver's --help as it is: its options and usage come
+// from the parser alone.
+TEST(PlayCommandLine, TheReadmeShowsTheHelpAsItIs)
+{
+    QProcess process;
+    process.start(QStringLiteral(CORVANTIS_TEST_PLAY), {"--help"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    // The usage line names the program as it was started.
+    const QString help = QString::fromUtf8(process.readAllStandardOutput())
+                             .replace(QStringLiteral(CORVANTIS_TEST_PLAY), QStringLiteral("corvantis-play"));
+    ASSERT_TRUE(help.startsWith("Usage: corvantis-play ")) << qPrintable(help);
+    QFile readme(QStringLiteral(CORVANTIS_TEST_README));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(readme.readAll()).contains("$ corvantis-play --help\n" + help))
+        << "the README should show, after \"$ corvantis-play --help\":\n" << qPrintable(help);
 }
 
 // Character i of a batch plays seed N + i, which must not wrap round past
@@ -125,7 +191,7 @@ TEST(PlayErrors, ABatchWhoseSeedsPassTheLargestIsRefused)
         const QString err = QString::fromUtf8(batch.readAllStandardError());
         EXPECT_EQ(batch.exitCode(), c.exitCode) << qPrintable(err);
         if (c.exitCode == 2) {
-            EXPECT_TRUE(err.contains("usage:")) << qPrintable(err);
+            EXPECT_TRUE(err.contains("Usage:")) << qPrintable(err);
             EXPECT_TRUE(batch.readAllStandardOutput().isEmpty()) << "no character played";
         }
     }

@@ -3,7 +3,9 @@
 // leave one running; a killed instance leaves a socket that does not stop
 // the next; one that does not answer is reported, not joined; and the
 // running instance turns away anything on its socket that is not a whole,
-// valid message, without waiting on a client that stalls.
+// valid message, without waiting on a client that stalls. The command line
+// is read before any of that: help, version and wrong arguments end the
+// start without a window or an instance.
 #include "app/InstanceMessage.h"
 #include "app/SingleInstance.h"
 #include "tests/Fixtures.h"
@@ -287,6 +289,80 @@ TEST(SingleInstance, TheRunningInstanceTurnsAwayWhatIsNotAWholeValidMessage)
     EXPECT_TRUE(waitUntil([&] { return client.bytesAvailable() > 0 && asked.size() == 1; }));
     EXPECT_EQ(client.readAll(), QByteArray(1, InstanceAccepted));
     EXPECT_EQ(asked, QStringList{path});
+}
+
+// Help and version print and end; a wrong argument prints its reason and
+// the usage and ends with status 2. None takes part in the single instance:
+// alone, it would become the instance and keep running with a window;
+// beside a running instance, it would hand over and end silently with 0.
+// Qt takes its own options out before the program reads the rest.
+TEST(StartArguments, HelpVersionAndWrongArgumentsEndBeforeAnyWindow)
+{
+    Bundle bundle;
+    const QString version = QStringLiteral("Corvantis %1.%2\n").arg(CORVANTIS_VERSION_MAJOR).arg(CORVANTIS_VERSION_MINOR);
+    const struct {
+        QStringList args;
+        int exitCode;
+        const char* out; // the start of standard output
+        const char* err; // a piece of standard error
+    } cases[] = {
+        {{"--help"}, 0, "Usage: ", ""},
+        {{"-h", "kira.vcx2"}, 0, "Usage: ", ""},
+        {{"--version"}, 0, "Corvantis ", ""},
+        {{"-platform", "offscreen", "-v"}, 0, "Corvantis ", ""},
+        {{"--frobnicate"}, 2, "", "Unknown option 'frobnicate'"},
+        {{"-"}, 2, "", "\"-\" is no character file"},
+    };
+    for (const bool beside : {false, true}) {
+        SCOPED_TRACE(beside ? "beside a running instance" : "alone");
+        std::unique_ptr<QProcess> running;
+        if (beside) {
+            running = bundle.start();
+            ASSERT_TRUE(bundle.waitListening()) << qPrintable(finished(*running));
+        }
+        for (const auto& c : cases) {
+            SCOPED_TRACE(qPrintable(c.args.join(' ')));
+            const auto start = bundle.start(c.args);
+            ASSERT_TRUE(start->waitForFinished(InstanceWaitMs)) << "still running";
+            EXPECT_EQ(start->exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(start->exitCode(), c.exitCode);
+            const QString out = QString::fromUtf8(start->readAllStandardOutput());
+            const QString err = QString::fromUtf8(start->readAllStandardError());
+            if (*c.out == 0) {
+                EXPECT_TRUE(out.isEmpty()) << qPrintable(out);
+            } else if (QByteArray(c.out) == "Corvantis ") {
+                EXPECT_EQ(out, version);
+            } else {
+                EXPECT_TRUE(out.startsWith(c.out)) << qPrintable(out);
+            }
+            EXPECT_TRUE(err.contains(c.err)) << qPrintable(err);
+            if (c.exitCode == 2) {
+                EXPECT_TRUE(err.contains("Usage: ")) << qPrintable(err);
+            }
+            EXPECT_FALSE(err.contains("Could not open")) << qPrintable(err);
+            EXPECT_EQ(bundle.listening(), running != nullptr);
+        }
+        if (running)
+            stop(*running);
+    }
+}
+
+// After "--" a name that starts with "-" is a file like any other.
+TEST(StartArguments, AFileNamedWithADashOpensAfterTheEndOfOptions)
+{
+    Bundle bundle;
+    QTemporaryDir files;
+    const PlayRun saved =
+        playScript(QStringLiteral("roll\ndump\nsave %1\n").arg(files.filePath("-kira.vcx2")).toUtf8(), {"--seed", "21"});
+    ASSERT_EQ(saved.exitCode, 0) << qPrintable(saved.err);
+    ASSERT_EQ(saved.dumps.size(), 1);
+    const QJsonObject character = saved.dumps[0]["characteristics"].toObject();
+
+    const auto window = bundle.start({QStringLiteral("--"), QStringLiteral("-kira.vcx2")}, files.path());
+    EXPECT_TRUE(waitUntil([&] { return characteristics(bundle.database()) == character; }))
+        << "the window's database holds " << qPrintable(text(characteristics(bundle.database()))) << "\n"
+        << qPrintable(finished(*window));
+    stop(*window);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/widgets/App.h"
 
+#include "app/Version.h"
 #include "app/WindowPlacement.h"
 #include "app/widgets/AboutBox.h"
 #include "app/widgets/AppFont.h"
@@ -35,7 +36,7 @@
 App::App(int& argc, char** argv, const QString& resourceFolder) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Corvantis"));
-    setApplicationVersion(QStringLiteral("%1.%2").arg(CORVANTIS_VERSION_MAJOR).arg(CORVANTIS_VERSION_MINOR));
+    setApplicationVersion(corvantisVersion());
     setFont(applicationFont());
     resources_ = resourceFolder.isEmpty() ? GetResourceFolder(applicationFilePath()) : resourceFolder;
     handOverRetry_.setSingleShot(true);
