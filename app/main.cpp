@@ -5,12 +5,15 @@
 // version, which end it before it looks for a running instance.
 #include "app/CommandLine.h"
 #include "app/SingleInstance.h"
+#include "app/Version.h"
 #include "app/widgets/App.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -41,10 +44,35 @@ std::optional<QString> characterFileArgument(const QStringList& arguments)
     return files.value(0);
 }
 
+// The help or version option asked for, if any (before "--"). Both are
+// answered before the window's application object exists, since that one
+// cannot start without a display, and a terminal without one is where help
+// is most often asked for.
+const char* helpOrVersion(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            return nullptr;
+        for (const char* option : {"-h", "-?", "--help", "--help-all", "-v", "--version"})
+            if (argument == option)
+                return argv[i];
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (const char* asked = helpOrVersion(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Corvantis"));
+        QCoreApplication::setApplicationVersion(corvantisVersion());
+        // Qt's window options are unknown here; the answer does not need them.
+        characterFileArgument({QCoreApplication::arguments().value(0), QString::fromLocal8Bit(asked)});
+        return WrongArguments; // not reached: help and version end the program
+    }
     App app(argc, argv);
     // Qt has already taken its own options (-platform and the like) out of
     // the arguments, so the parser sees only the program's.

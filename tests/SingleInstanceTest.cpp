@@ -347,6 +347,24 @@ TEST(StartArguments, HelpVersionAndWrongArgumentsEndBeforeAnyWindow)
     }
 }
 
+// A terminal without a display is where help is most often asked for.
+TEST(StartArguments, HelpAndVersionNeedNoDisplay)
+{
+    QProcessEnvironment headless = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        headless.remove(QLatin1String(name));
+    for (const char* option : {"--help", "-v"}) {
+        SCOPED_TRACE(option);
+        QProcess start;
+        start.setProcessEnvironment(headless);
+        start.start(QStringLiteral(CORVANTIS_TEST_APP), {QLatin1String(option)});
+        ASSERT_TRUE(start.waitForFinished(20000));
+        EXPECT_EQ(start.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(start.exitCode(), 0) << start.readAllStandardError().constData();
+        EXPECT_FALSE(start.readAllStandardOutput().isEmpty());
+    }
+}
+
 // After "--" a name that starts with "-" is a file like any other.
 TEST(StartArguments, AFileNamedWithADashOpensAfterTheEndOfOptions)
 {
