@@ -17,6 +17,7 @@ PACKAGES += clang
 PACKAGES += libclang-rt-14-dev
 PACKAGES += xvfb
 PACKAGES += xauth
+PACKAGES += qt6-svg-dev
 
 # Warnings are errors in CI (CI=true), plain warnings at a desk.
 ifeq ($(CI),true)
