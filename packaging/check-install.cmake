@@ -20,7 +20,9 @@ set(expected
     "lib/corvantis/Resources/Imperial Sunburst_shadow_64.jpg"
     share/applications/${APP_ID}.desktop
     share/mime/packages/${APP_ID}.xml
-    share/metainfo/${APP_ID}.metainfo.xml)
+    share/metainfo/${APP_ID}.metainfo.xml
+    share/doc/corvantis/copyright
+    share/doc/corvantis/changelog.gz)
 foreach(file IN LISTS expected)
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "not installed: ${file}")
