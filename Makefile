@@ -71,12 +71,17 @@ odds: build
 
 # The real windows photographed: every page of the main window, the skill
 # picker, the weapon dialog, the log window, the skill browser and the about
-# box, as PNG files in $(BUILD_DIR)/screenshots, on a virtual X display.
+# box, as PNG files in $(BUILD_DIR)/screenshots, on a virtual X display;
+# then each picture the AppStream data shows must be among them.
 .PHONY: screenshots
 screenshots: build
 	rm -rf $(BUILD_DIR)/screenshots
 	xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
 	  $(BUILD_DIR)/tools/screenshots/corvantis-screenshots $(BUILD_DIR)/screenshots
+	@for image in $$(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' packaging/corvantis.metainfo.xml.in); do \
+	  test -f $(BUILD_DIR)/screenshots/$$image || { \
+	    echo "screenshots: the AppStream data shows $$image, which was not taken" >&2; exit 1; }; \
+	done
 
 # The Debian package of the installed bundle, by CPack, into $(BUILD_DIR).
 .PHONY: package
