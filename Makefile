@@ -18,6 +18,7 @@ PACKAGES += libclang-rt-14-dev
 PACKAGES += xvfb
 PACKAGES += xauth
 PACKAGES += qt6-svg-dev
+PACKAGES += lintian
 
 # Warnings are errors in CI (CI=true), plain warnings at a desk.
 ifeq ($(CI),true)
@@ -87,6 +88,16 @@ screenshots: build
 .PHONY: package
 package: build
 	cmake --build $(BUILD_DIR) --target package
+
+# lintian on the package `make package` built: any error or warning fails.
+# The manual pages are not installed yet, so no-manual-page is left out
+# until they are. packaging/CMakeLists.txt says which notes stay and why.
+.PHONY: lintian
+lintian: setup
+	@deb=$$(ls -t $(BUILD_DIR)/corvantis_*.deb 2>/dev/null | head -n 1); \
+	if [ -z "$$deb" ]; then echo "lintian: no package in $(BUILD_DIR); run make package" >&2; exit 1; fi; \
+	echo "lintian $$deb"; \
+	lintian --fail-on error,warning --suppress-tags no-manual-page --info "$$deb"
 
 # The character file reader under libFuzzer, built by clang with ASan and
 # UBSan in a project of its own. It starts from a copy of the saved files in
