@@ -98,7 +98,11 @@ int main(int argc, char** argv)
         // no size: renderers would warn of a size of -1.
         p.setFont(QFont(QStringLiteral("sans-serif"), 12));
         drawEmblem(p, size);
-        return p.end() ? 0 : 1;
+        if (!p.end()) {
+            std::fprintf(stderr, "makeemblem: cannot write %s\n", argv[1]);
+            return 1;
+        }
+        return 0;
     }
     const bool png = suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
     // Supersample, then scale down, for smooth edges at small sizes.
