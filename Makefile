@@ -18,6 +18,8 @@ PACKAGES += libclang-rt-14-dev
 PACKAGES += xvfb
 PACKAGES += xauth
 PACKAGES += groff-base
+PACKAGES += qt6-svg-dev
+PACKAGES += lintian
 
 # Warnings are errors in CI (CI=true), plain warnings at a desk.
 ifeq ($(CI),true)
@@ -71,17 +73,31 @@ odds: build
 
 # The real windows photographed: every page of the main window, the skill
 # picker, the weapon dialog, the log window, the skill browser and the about
-# box, as PNG files in $(BUILD_DIR)/screenshots, on a virtual X display.
+# box, as PNG files in $(BUILD_DIR)/screenshots, on a virtual X display;
+# then each picture the AppStream data shows must be among them.
 .PHONY: screenshots
 screenshots: build
 	rm -rf $(BUILD_DIR)/screenshots
 	xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
 	  $(BUILD_DIR)/tools/screenshots/corvantis-screenshots $(BUILD_DIR)/screenshots
+	@for image in $$(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' packaging/corvantis.metainfo.xml.in); do \
+	  test -f $(BUILD_DIR)/screenshots/$$image || { \
+	    echo "screenshots: the AppStream data shows $$image, which was not taken" >&2; exit 1; }; \
+	done
 
 # The Debian package of the installed bundle, by CPack, into $(BUILD_DIR).
 .PHONY: package
 package: build
 	cmake --build $(BUILD_DIR) --target package
+
+# lintian on the package `make package` built: any error or warning fails.
+# packaging/CMakeLists.txt says which notes stay and why.
+.PHONY: lintian
+lintian: setup
+	@deb=$$(ls -t $(BUILD_DIR)/corvantis_*.deb 2>/dev/null | head -n 1); \
+	if [ -z "$$deb" ]; then echo "lintian: no package in $(BUILD_DIR); run make package" >&2; exit 1; fi; \
+	echo "lintian $$deb"; \
+	lintian --fail-on error,warning --info "$$deb"
 
 # The character file reader under libFuzzer, built by clang with ASan and
 # UBSan in a project of its own. It starts from a copy of the saved files in

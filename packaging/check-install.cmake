@@ -20,7 +20,9 @@ set(expected
     "lib/corvantis/Resources/Imperial Sunburst_shadow_64.jpg"
     share/applications/${APP_ID}.desktop
     share/mime/packages/${APP_ID}.xml
-    share/metainfo/${APP_ID}.metainfo.xml)
+    share/metainfo/${APP_ID}.metainfo.xml
+    share/doc/corvantis/copyright
+    share/doc/corvantis/changelog.gz)
 foreach(file IN LISTS expected)
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "not installed: ${file}")
@@ -34,7 +36,7 @@ endforeach()
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 foreach(size IN LISTS ICON_SIZES)
-  set(icon ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/corvantis.png)
+  set(icon ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
   if(NOT EXISTS ${icon})
     message(FATAL_ERROR "no ${size}x${size} icon")
   endif()
@@ -48,6 +50,15 @@ foreach(size IN LISTS ICON_SIZES)
     message(FATAL_ERROR "${icon} is not a ${size}x${size} PNG (${signature}, ${width}x${height})")
   endif()
 endforeach()
+
+set(icon ${PREFIX}/share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+if(NOT EXISTS ${icon})
+  message(FATAL_ERROR "no scalable icon")
+endif()
+file(READ ${icon} svg)
+if(NOT svg MATCHES "<svg[^>]* viewBox=\"0 0 [0-9]+ [0-9]+\"")
+  message(FATAL_ERROR "${icon} is not an SVG with a view box")
+endif()
 
 file(WRITE ${PREFIX}/roll.play "roll\ndump\n")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen

@@ -1,10 +1,12 @@
 // The secondary windows: the log shows the term lines in bold and keeps its
-// text across hide and show; the about box shows the build's version.
+// text across hide and show; the about box shows the build's version and
+// the licence.
 #include "app/widgets/AboutBox.h"
 #include "app/widgets/LogWindow.h"
 #include "app/widgets/SkillBrowser.h"
 #include "wizard/LogModel.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTextBlock>
@@ -46,6 +48,30 @@ TEST(AboutBoxTest, ShowsMajorDotMinor)
     auto* version = box.findChild<QLineEdit*>("AboutVersion");
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->text(), AboutBox::versionText(CORVANTIS_VERSION_MAJOR, CORVANTIS_VERSION_MINOR));
+}
+
+TEST(AboutBoxTest, NamesTheLicenceOnALineOfItsOwnBelowTheWholeCredits)
+{
+    AboutBox box(QString(), nullptr);
+    auto* info = box.findChild<QLabel*>("AboutInfo");
+    auto* licence = box.findChild<QLabel*>("AboutLicence");
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(licence, nullptr);
+    EXPECT_EQ(licence->text(), "GPL-3.0-or-later");
+    EXPECT_EQ(licence->textFormat(), Qt::PlainText);
+    // Fixed geometry: the credits must still fit their label, and the
+    // licence its own line between them and the box's edge.
+    EXPECT_LE(info->heightForWidth(info->width()), info->height());
+    EXPECT_GT(licence->y(), info->geometry().bottom());
+    EXPECT_TRUE(box.rect().contains(licence->geometry()));
+    EXPECT_GE(licence->height(), licence->sizeHint().height());
+    EXPECT_GE(licence->width(), licence->sizeHint().width());
+    // A dark theme's text colour reaches it.
+    QPalette dark = box.palette();
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    box.setPalette(dark);
+    EXPECT_EQ(licence->palette().color(licence->foregroundRole()), QColor(Qt::white));
 }
 
 TEST(SkillBrowserTest, ListsEverySkillOnceSortedAndDescribesTheSelectedOne)

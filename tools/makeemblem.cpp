@@ -1,14 +1,17 @@
 // Draws the navy emblem: a gold sunburst on a dark blue disc with a soft drop
 // shadow. Usage: makeemblem OUT [SIZE]; the extension of OUT picks the format.
 // A JPEG (the about box's emblem) is on white; a PNG (the application icon,
-// shown on any desktop background) is on a transparent ground.
+// shown on any desktop background) is on a transparent ground, and so is an
+// SVG (the scalable icon), which records the very same painting as vectors.
 // Drawn from code so that the picture is ours and reviewable.
 #include <QColor>
 #include <QFileInfo>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSvgGenerator>
 #include <QtMath>
 
 #include <cstdio>
@@ -75,7 +78,33 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
-    const bool png = QFileInfo(out).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+    const QString suffix = QFileInfo(out).suffix();
+    if (suffix.compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
+        QSvgGenerator svg;
+        svg.setFileName(out);
+        svg.setSize(QSize(size, size));
+        svg.setViewBox(QRect(0, 0, size, size));
+        // Qt gives the width and height in millimetres: at CSS's 96 pixels
+        // an inch they come to SIZE pixels.
+        svg.setResolution(96);
+        svg.setTitle(QStringLiteral("Corvantis"));
+        QPainter p;
+        if (!p.begin(&svg)) {
+            std::fprintf(stderr, "makeemblem: cannot write %s\n", argv[1]);
+            return 1;
+        }
+        // The emblem has no text, but the generator writes the painter's font
+        // on every shape, and without an application the default font has
+        // no size: renderers would warn of a size of -1.
+        p.setFont(QFont(QStringLiteral("sans-serif"), 12));
+        drawEmblem(p, size);
+        if (!p.end()) {
+            std::fprintf(stderr, "makeemblem: cannot write %s\n", argv[1]);
+            return 1;
+        }
+        return 0;
+    }
+    const bool png = suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
     // Supersample, then scale down, for smooth edges at small sizes.
     QImage big(size * 4, size * 4, QImage::Format_ARGB32_Premultiplied);
     big.fill(png ? Qt::transparent : Qt::white);

@@ -33,7 +33,7 @@ AboutBox::AboutBox(const QString& resourceFolder, QWidget* parent)
 
     auto* info = new QLabel(this);
     info->setObjectName(QStringLiteral("AboutInfo"));
-    info->setGeometry(96, 49, 312, 132);
+    info->setGeometry(96, 49, 312, 112);
     info->setWordWrap(true);
     info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     info->setText(QStringLiteral(
@@ -41,6 +41,14 @@ AboutBox::AboutBox(const QString& resourceFolder, QWidget* parent)
         "through a naval career, roll by roll, from enlistment to mustering out.\n\n"
         "Program written by the Corvantis developers.\n"
         "The game and its career rules remain the property of their rights holder."));
+
+    // The licence as its identifier, under the credits. Plain text in the
+    // palette's own colours, so that it reads in a dark theme as well.
+    auto* licence = new QLabel(QStringLiteral("GPL-3.0-or-later"), this);
+    licence->setObjectName(QStringLiteral("AboutLicence"));
+    licence->setTextFormat(Qt::PlainText);
+    licence->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    licence->setGeometry(96, 165, 312, 18);
 }
 
 QString AboutBox::versionText(int major, int minor)

@@ -1,5 +1,5 @@
 #pragma once
-// The about box: the program's name, version and credits.
+// The about box: the program's name, version, credits and licence.
 
 #include <QWidget>
 

@@ -17,8 +17,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QFileOpenEvent>
+#include <QIcon>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -33,10 +35,29 @@
 #include <functional>
 #include <utility>
 
+namespace {
+
+// The icon theme's copy once the package is installed; else the emblem the
+// program carries in itself, as when it runs from the build tree.
+QIcon applicationIcon()
+{
+    QIcon emblem;
+    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (sizes.hasNext())
+        emblem.addFile(sizes.next());
+    return QIcon::fromTheme(QStringLiteral(CORVANTIS_APP_ID), emblem);
+}
+
+} // namespace
+
 App::App(int& argc, char** argv, const QString& resourceFolder) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Corvantis"));
     setApplicationVersion(corvantisVersion());
+    // The desktop entry's name: Wayland's app id, by which the desktop
+    // finds the entry's name and icon for the window.
+    setDesktopFileName(QStringLiteral(CORVANTIS_APP_ID));
+    setWindowIcon(applicationIcon());
     setFont(applicationFont());
     resources_ = resourceFolder.isEmpty() ? GetResourceFolder(applicationFilePath()) : resourceFolder;
     handOverRetry_.setSingleShot(true);
