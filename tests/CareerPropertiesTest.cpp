@@ -69,7 +69,8 @@ TEST(CareerProperties, EveryCareerKeepsItsInvariants)
         const bool died = log.contains(QStringLiteral("Character suffered death"));
         if (!died && store.GetBool(QStringLiteral("Retired")) != (store.GetInt(QStringLiteral("Term")) >= 5))
             fail(QStringLiteral("retired after %1 terms?").arg(store.GetInt(QStringLiteral("Term"))));
-        if (died && log.contains(QStringLiteral("Total Rolls")))
+        // A cash roll is logged only while mustering out, which the dead skip.
+        if (died && !log.filter(QRegularExpression(QStringLiteral("^Cash benefit: "))).isEmpty())
             fail(QStringLiteral("the dead mustered out"));
     };
     const auto error = playAuto(builtResources(), db.path(), options);
