@@ -57,7 +57,10 @@ Control* Form::find(const QString& name, int index)
 Control& Form::at(const QString& name, int index)
 {
     Control* control = find(name, index);
-    Q_ASSERT_X(control, "Form::at", qPrintable(name));
+    // A misspelt name is a fault of the program: stop with its name, in
+    // every build, rather than dereference nothing.
+    if (control == nullptr)
+        qFatal("Form::at: no control named %s (index %d)", qPrintable(name), index);
     return *control;
 }
 
