@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 
 # Debian 12 packages the build, the tests and the screenshots need.
 PACKAGES := build-essential cmake pkg-config \
-            qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins \
+            qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
             libgl1-mesa-dev libsqlite3-dev libgtest-dev libgmock-dev \
             fonts-liberation fonts-liberation2
 PACKAGES += desktop-file-utils
