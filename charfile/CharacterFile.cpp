@@ -1,18 +1,13 @@
 #include "charfile/CharacterFile.h"
 
 #include "charfile/SafeXml.h"
+#include "engine/Hex.h"
 
 #include <QXmlStreamWriter>
 
 #include <limits>
 
 namespace charfile {
-
-QString hexDigit(int value)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    return QString(QLatin1Char(digits[value < 0 ? 0 : value > 15 ? 15 : value]));
-}
 
 int unhx(const QString& text)
 {
@@ -156,7 +151,7 @@ QByteArray write(const CharacterRecord& r)
     w.attribute("psionics_trained", false);
 
     w.start("worlds");
-    writeWorld(w, "Home", QStringLiteral("0000000") + hexDigit(r.homeTechLevel));
+    writeWorld(w, "Home", QStringLiteral("0000000") + Hx(r.homeTechLevel));
     writeWorld(w, "Discharge", QStringLiteral("00000000"));
     w.end();
 

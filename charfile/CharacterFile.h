@@ -46,7 +46,6 @@ inline constexpr int MaxLogLines = 5000;
 inline constexpr int MaxLogLineLength = 500;
 
 // Value encodings.
-QString hexDigit(int value);        // 0-9, A-F; below 0 gives "0", above 15 "F"
 int unhx(const QString& text);      // "0"-"9", "A"-"F"; anything else 0
 int leadingInt(const QString& text); // the decimal number at the start, else 0
 // The officer's second rank number, or nothing for ranks outside 1 to 10.

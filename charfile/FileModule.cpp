@@ -5,6 +5,7 @@
 #include "charfile/CharacterFile.h"
 #include "charfile/ReadRegularFile.h"
 #include "charfile/SafeXml.h"
+#include "engine/Hex.h"
 #include "store/CharacterStore.h"
 
 #include <QDate>
@@ -42,7 +43,7 @@ QString FileModule::suggestedFileName()
 {
     QString upp;
     for (const char* attribute : Characteristics)
-        upp += charfile::hexDigit(store_.GetInt(QLatin1String(attribute)));
+        upp += Hx(store_.GetInt(QLatin1String(attribute)));
     const QString name = fields_.fieldText(QStringLiteral("NameText"));
     const QString navy = fields_.fieldText(QStringLiteral("NavyText"));
     QString suggested;
@@ -69,7 +70,7 @@ CharacterRecord FileModule::gather()
     r.name = fields_.fieldText(QStringLiteral("NameText"));
     r.nobleTitle = fields_.fieldText(QStringLiteral("NobilityText"));
     for (size_t i = 0; i < 6; ++i)
-        r.characteristics[i] = charfile::hexDigit(store_.GetInt(QLatin1String(Characteristics[i])));
+        r.characteristics[i] = Hx(store_.GetInt(QLatin1String(Characteristics[i])));
     r.age = fields_.fieldText(QStringLiteral("AgeText"));
     r.collegeGrad = store_.GetBool(QStringLiteral("College"));
     r.collegeHonors = r.collegeGrad && store_.GetBool(QStringLiteral("Honors"));

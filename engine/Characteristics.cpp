@@ -1,5 +1,6 @@
 // Dice, the pseudo-hexadecimal form, raising and lowering characteristics,
 // noble titles and the log.
+#include "engine/Hex.h"
 #include "engine/Module1.h"
 
 #include "rules/RuleDatabase.h"
@@ -39,16 +40,6 @@ int Module1::Roll2Dice()
 {
     const int first = Roll1Die();
     return first + Roll1Die();
-}
-
-QString Module1::Hx(int value)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    if (value < 0)
-        value = 0;
-    if (value > 15)
-        value = 15;
-    return QString(QLatin1Char(digits[value]));
 }
 
 void Module1::stepCharacteristic(const QString& key, int delta, const char* logFormat)

@@ -29,7 +29,6 @@ public:
     // Dice, characteristics, noble titles and the log.
     int Roll1Die() { return dice_.roll(); }
     int Roll2Dice();
-    static QString Hx(int value);
     // Raises the characteristic named by the 4th to 6th characters of a table
     // entry such as "+1 Str" by one, up to 15.
     void IncAttribute(const QString& entry);

@@ -2,6 +2,7 @@
 // encoded, and how the reader treats files it did not write.
 #include "charfile/CharacterFile.h"
 #include "charfile/SafeXml.h"
+#include "engine/Hex.h"
 
 #include <QRegularExpression>
 
@@ -61,7 +62,7 @@ TEST(CharacterFileFormat, EncodesValuesAsTheFileCarriesThem)
         const char* hex;
     };
     for (const Case& c : {Case{-1, "0"}, Case{0, "0"}, Case{9, "9"}, Case{12, "C"}, Case{15, "F"}, Case{16, "F"}})
-        EXPECT_EQ(charfile::hexDigit(c.value), c.hex) << c.value;
+        EXPECT_EQ(Hx(c.value), c.hex) << c.value;
 
     struct Text {
         const char* text;

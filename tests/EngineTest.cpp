@@ -1,5 +1,6 @@
 // The engine's building blocks: dice, Hx, characteristics, noble titles,
 // terms, aging and rank, and the skill limit notice.
+#include "engine/Hex.h"
 #include "engine/Module1.h"
 #include "rules/RuleDatabase.h"
 #include "store/CharacterStore.h"
@@ -40,7 +41,7 @@ TEST(Hx, ShowsPseudoHexadecimalAndClampsBothEnds)
     const std::pair<int, const char*> cases[] = {{-1, "0"}, {0, "0"}, {9, "9"}, {10, "A"},
                                                  {12, "C"}, {15, "F"}, {16, "F"}, {99, "F"}};
     for (const auto& [value, shown] : cases)
-        EXPECT_EQ(Module1::Hx(value), shown) << value;
+        EXPECT_EQ(Hx(value), shown) << value;
 }
 
 TEST(DiceTest, FacesAreUniformAndTheSameSeedRepeats)

@@ -1,5 +1,6 @@
 #include "wizard/Main.h"
 
+#include "engine/Hex.h"
 #include "wizard/Host.h"
 
 #include <QDir>
@@ -260,7 +261,7 @@ void Main::educationStep(int gain)
     engine_.AddToLog(QStringLiteral("Edu +") + QString::number(gain));
     const int education = store_.GetInt(QStringLiteral("Education")) + gain;
     store_.SaveInt(QStringLiteral("Education"), education);
-    setHeaderText(HeaderField::Edu, Module1::Hx(education));
+    setHeaderText(HeaderField::Edu, Hx(education));
 }
 
 void Main::setEnabled(std::initializer_list<const char*> names, bool enabled)

@@ -1,6 +1,8 @@
 // Page 2: medical school, flight school, or neither, for graduates with honours.
 #include "wizard/Main.h"
 
+#include "engine/Hex.h"
+
 void Main::registerHonours()
 {
     entryLogic_.insert(2, [this] { EnterHonours(); });
@@ -71,7 +73,7 @@ void Main::MedicalSchool()
         const int education = attribute("Education") + 1;
         store_.SaveInt(QStringLiteral("Education"), education);
         engine_.AddToLog(QStringLiteral("Edu +1"));
-        setHeaderText(HeaderField::Edu, Module1::Hx(education));
+        setHeaderText(HeaderField::Edu, Hx(education));
         store_.SaveStr(QStringLiteral("Branch"), QStringLiteral("Medical"));
         engine_.AddToLog(QStringLiteral("Assigned to Medical branch"));
         setHeaderText(HeaderField::Branch, QStringLiteral("Medical"));

@@ -1,6 +1,8 @@
 // "Roll": a new character's age, characteristics, noble title and term 0.
 #include "wizard/Main.h"
 
+#include "engine/Hex.h"
+
 void Main::UPPButton_Action()
 {
     if (!mayDiscardCharacter())
@@ -24,7 +26,7 @@ void Main::UPPButton_Action()
     for (const Rolled& r : rolled) {
         const int value = engine_.Roll2Dice();
         store_.SaveInt(QLatin1String(r.attribute), value);
-        const QString shown = Module1::Hx(value);
+        const QString shown = Hx(value);
         setHeaderText(r.field, shown);
         engine_.AddToLog(QLatin1String(r.label) + shown);
     }
