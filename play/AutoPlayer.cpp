@@ -157,7 +157,7 @@ std::optional<QString> playAuto(const QString& resources, const QString& chardat
                 .arg(MaxActions);
 
         const Form& form = main.form();
-        const auto text = [&](const char* name) { return const_cast<Form&>(form).at(QLatin1String(name)).caption(); };
+        const auto text = [&](const char* name) { return form.at(QLatin1String(name)).caption(); };
         const QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7")
                                  .arg(i + 1, 4, 10, QLatin1Char('0'))
                                  .arg(text("NavyText"), text("BranchText"), text("RankText"))

@@ -8,7 +8,7 @@
 
 QString Main::fieldText(const QString& control) const
 {
-    return const_cast<Form&>(form_).at(control).caption();
+    return form_.at(control).caption();
 }
 
 void Main::setFieldText(const QString& control, const QString& text)
@@ -18,7 +18,7 @@ void Main::setFieldText(const QString& control, const QString& text)
 
 QString Main::homeTechLevelText() const
 {
-    return const_cast<Form&>(form_).at(QStringLiteral("HomeTLPopupMenu")).currentText();
+    return form_.at(QStringLiteral("HomeTLPopupMenu")).currentText();
 }
 
 void Main::selectHomeTechLevel(int level)

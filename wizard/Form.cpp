@@ -2,6 +2,8 @@
 
 #include "wizard/layout/LayoutRow.h"
 
+#include <utility>
+
 Form::Form()
 {
     for (const LayoutRow& row : headerLayout())
@@ -49,14 +51,19 @@ void Form::restoreLayout(const std::function<bool(const Control&)>& keep)
             applyRow(*controls_[i], *rows_[i]);
 }
 
-Control* Form::find(const QString& name, int index)
+Control* Form::find(const QString& name, int index) const
 {
     return byKey_.value(index < 0 ? name : name + QLatin1Char('_') + QString::number(index), nullptr);
 }
 
 Control& Form::at(const QString& name, int index)
 {
-    Control* control = find(name, index);
+    return const_cast<Control&>(std::as_const(*this).at(name, index));
+}
+
+const Control& Form::at(const QString& name, int index) const
+{
+    const Control* control = find(name, index);
     // A misspelt name is a fault of the program: stop with its name, in
     // every build, rather than dereference nothing.
     if (control == nullptr)
@@ -98,7 +105,7 @@ void Form::setCurrentPage(int page)
     Q_EMIT pageChanged(page);
 }
 
-Control* Form::placard(int page)
+Control* Form::placard(int page) const
 {
     for (Control* control : controlsOnPage(page))
         if (control->kind() == ControlKind::Placard)

@@ -25,7 +25,8 @@ public:
     // The control NAME, or member INDEX of the radio group NAME. Asking for
     // a control that the layout lacks is a programming error.
     Control& at(const QString& name, int index = -1);
-    Control* find(const QString& name, int index = -1);
+    const Control& at(const QString& name, int index = -1) const;
+    Control* find(const QString& name, int index = -1) const;
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     std::vector<Control*> controlsOnPage(int page) const;
     // The members of a radio group, in index order.
@@ -36,7 +37,7 @@ public:
     int currentPage() const { return page_; }
     void setCurrentPage(int page);
     // The placard of a page (page 5 has none).
-    Control* placard(int page);
+    Control* placard(int page) const;
 
     // Returns every control for which `keep` says no to the state the
     // layout gives it: caption or items, enabled, checked, visible, tooltip,

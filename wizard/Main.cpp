@@ -143,7 +143,7 @@ bool Main::usable(const Control& control) const
         return true;
     if (control.page() != form_.currentPage())
         return false;
-    const Control* placard = const_cast<Form&>(form_).placard(control.page());
+    const Control* placard = form_.placard(control.page());
     return placard == nullptr || placard->visible();
 }
 
@@ -207,7 +207,7 @@ void Main::setHeaderText(HeaderField field, const QString& text)
 
 QString Main::headerText(HeaderField field) const
 {
-    return const_cast<Form&>(form_).at(QLatin1String(headerControl(field))).caption();
+    return form_.at(QLatin1String(headerControl(field))).caption();
 }
 
 QString Main::pickSkill(const QString& label, const QStringList& offered, const Describe& describe)
@@ -233,7 +233,7 @@ Sex Main::selectedSex() const
 
 int Main::homeTechLevel() const
 {
-    return const_cast<Form&>(form_).at(QStringLiteral("HomeTLPopupMenu")).currentText().toInt();
+    return form_.at(QStringLiteral("HomeTLPopupMenu")).currentText().toInt();
 }
 
 void Main::appendLog(const QString& line)
