@@ -5,6 +5,7 @@
 #include "charfile/CharacterFile.h"
 #include "charfile/ReadRegularFile.h"
 #include "charfile/SafeXml.h"
+#include "engine/Characteristics.h"
 #include "engine/Hex.h"
 #include "store/CharacterStore.h"
 
@@ -14,9 +15,6 @@
 #include <QLocale>
 
 namespace {
-
-const char* const Characteristics[6] = {"Strength", "Dexterity", "Endurance", "Intelligence", "Education", "Social"};
-const char* const CharacteristicFields[6] = {"StrText", "DexText", "EndText", "IntText", "EduText", "SocText"};
 
 // A file name may hold a line break or a tab: shown as U+FFFD, and cut when
 // it is a whole path of absurd length, as any quotation in a message is.
@@ -42,8 +40,8 @@ void FileModule::clearDates()
 QString FileModule::suggestedFileName()
 {
     QString upp;
-    for (const char* attribute : Characteristics)
-        upp += Hx(store_.GetInt(QLatin1String(attribute)));
+    for (const Characteristic& c : Characteristics)
+        upp += Hx(store_.GetInt(c.attribute));
     const QString name = fields_.fieldText(QStringLiteral("NameText"));
     const QString navy = fields_.fieldText(QStringLiteral("NavyText"));
     QString suggested;
@@ -70,25 +68,25 @@ CharacterRecord FileModule::gather()
     r.name = fields_.fieldText(QStringLiteral("NameText"));
     r.nobleTitle = fields_.fieldText(QStringLiteral("NobilityText"));
     for (size_t i = 0; i < 6; ++i)
-        r.characteristics[i] = Hx(store_.GetInt(QLatin1String(Characteristics[i])));
+        r.characteristics[i] = Hx(store_.GetInt(Characteristics[i].attribute));
     r.age = fields_.fieldText(QStringLiteral("AgeText"));
-    r.collegeGrad = store_.GetBool(QStringLiteral("College"));
-    r.collegeHonors = r.collegeGrad && store_.GetBool(QStringLiteral("Honors"));
-    r.cash = store_.GetInt(QStringLiteral("Cash"));
-    r.retired = store_.GetBool(QStringLiteral("Retired"));
-    r.pension = store_.GetBool(QStringLiteral("Pension"));
-    r.pensionAmount = store_.GetInt(QStringLiteral("Pension"));
+    r.collegeGrad = store_.GetBool(Flag::College);
+    r.collegeHonors = r.collegeGrad && store_.GetBool(Flag::Honors);
+    r.cash = store_.GetInt(Number::Cash);
+    r.retired = store_.GetBool(Flag::Retired);
+    r.pension = store_.GetBool(Flag::Pension);
+    r.pensionAmount = store_.GetInt(Number::Pension);
     r.rovanteersAid = store_.HasBenefit(QStringLiteral("Rovanteers' Aid"));
     r.homeTechLevel = charfile::leadingInt(fields_.homeTechLevelText());
 
     r.navy = fields_.fieldText(QStringLiteral("NavyText"));
     r.branch = fields_.fieldText(QStringLiteral("BranchText"));
     r.terms = fields_.fieldText(QStringLiteral("TermText"));
-    r.officer = store_.GetBool(QStringLiteral("Officer"));
+    r.officer = store_.GetBool(Flag::Officer);
     r.rank = fields_.fieldText(QStringLiteral("RankText"));
-    r.rankNumber = store_.GetInt(QStringLiteral("Rank"));
-    r.academyGrad = store_.GetBool(QStringLiteral("Academy"));
-    r.academyHonors = r.academyGrad && store_.GetBool(QStringLiteral("Honors"));
+    r.rankNumber = store_.GetInt(Number::Rank);
+    r.academyGrad = store_.GetBool(Flag::Academy);
+    r.academyHonors = r.academyGrad && store_.GetBool(Flag::Honors);
 
     r.assignments = store_.SARows();
     r.awards = store_.DecorationRows();
@@ -163,27 +161,27 @@ void FileModule::apply(const CharacterRecord& r)
     // beside "Male".
     fields_.selectSexOfTitle(r.nobleTitle);
     for (size_t i = 0; i < 6; ++i) {
-        fields_.setFieldText(QLatin1String(CharacteristicFields[i]), r.characteristics[i]);
-        store_.SaveInt(QLatin1String(Characteristics[i]), charfile::unhx(r.characteristics[i]));
+        fields_.setFieldText(QLatin1String(Characteristics[i].fieldName), r.characteristics[i]);
+        store_.SaveInt(Characteristics[i].attribute, charfile::unhx(r.characteristics[i]));
     }
     fields_.setFieldText(QStringLiteral("AgeText"), r.age);
-    store_.SaveInt(QStringLiteral("Age"), charfile::leadingInt(r.age));
-    store_.SaveBool(QStringLiteral("College"), r.collegeGrad);
-    store_.SaveBool(QStringLiteral("Honors"), r.collegeHonors || r.academyHonors);
-    store_.SaveInt(QStringLiteral("Cash"), r.cash);
-    store_.SaveBool(QStringLiteral("Retired"), r.retired);
-    store_.SaveBool(QStringLiteral("Pension"), r.pension);
-    store_.SaveInt(QStringLiteral("Pension"), r.pensionAmount);
+    store_.SaveInt(Number::Age, charfile::leadingInt(r.age));
+    store_.SaveBool(Flag::College, r.collegeGrad);
+    store_.SaveBool(Flag::Honors, r.collegeHonors || r.academyHonors);
+    store_.SaveInt(Number::Cash, r.cash);
+    store_.SaveBool(Flag::Retired, r.retired);
+    store_.SaveBool(Flag::Pension, r.pension);
+    store_.SaveInt(Number::Pension, r.pensionAmount);
     // The menu offers 7 to 15 only; a level outside takes the nearest.
     fields_.selectHomeTechLevel(std::clamp(r.homeTechLevel, 7, 15));
 
     fields_.setFieldText(QStringLiteral("NavyText"), r.navy);
     fields_.setFieldText(QStringLiteral("BranchText"), r.branch);
     fields_.setFieldText(QStringLiteral("TermText"), r.terms);
-    store_.SaveBool(QStringLiteral("Officer"), r.officer);
+    store_.SaveBool(Flag::Officer, r.officer);
     fields_.setFieldText(QStringLiteral("RankText"), r.rank);
-    store_.SaveInt(QStringLiteral("Rank"), r.rankNumber);
-    store_.SaveBool(QStringLiteral("Academy"), r.academyGrad);
+    store_.SaveInt(Number::Rank, r.rankNumber);
+    store_.SaveBool(Flag::Academy, r.academyGrad);
 
     // Each count is re-added one occurrence at a time, as it was earned.
     auto repeat = [](const std::vector<CountedName>& rows, const std::function<void(const QString&)>& add) {

@@ -21,7 +21,7 @@ const char* assignmentFor(int total)
 
 QString Module1::GetAssignment()
 {
-    const int dm = store_.GetBool(QStringLiteral("College")) && !store_.GetBool(QStringLiteral("Officer")) ? 1 : 0;
+    const int dm = store_.GetBool(Flag::College) && !store_.GetBool(Flag::Officer) ? 1 : 0;
     QString assignment;
     do {
         assignment = QLatin1String(assignmentFor(std::min(12, Roll2Dice() + dm)));
@@ -67,11 +67,11 @@ int Module1::GetDecoration(const QString& branch, const QString& assignment)
     const int number = rollNumber("select Branch, Assignment, Roll from DecorationRoll", key, assignment);
     int dm = 0;
     if (key == QLatin1String("Gunnery")) {
-        dm = store_.GetInt(QStringLiteral("Dexterity")) >= 10 ? 1 : 0;
-    } else if (key == QLatin1String("Flight") && store_.GetBool(QStringLiteral("Officer")) &&
+        dm = store_.GetInt(Number::Dexterity) >= 10 ? 1 : 0;
+    } else if (key == QLatin1String("Flight") && store_.GetBool(Flag::Officer) &&
                (assignment == QLatin1String("Battle") || assignment == QLatin1String("Strike"))) {
         static const int byRank[11] = {0, 1, 1, 2, 3, 4, 5, 5, 6, 6, 6};
-        const int rank = store_.GetInt(QStringLiteral("Rank"));
+        const int rank = store_.GetInt(Number::Rank);
         dm = rank >= 1 && rank <= 10 ? byRank[rank] : 0;
     }
     const int total = Roll2Dice() + dm + flags.SurvivalDM;
@@ -88,14 +88,14 @@ bool Module1::GetPromotion(const QString& branch, const QString& assignment)
 {
     const QString key = branches::rollKey(branch);
     const int number = rollNumber("select Branch, Assignment, Roll from PromotionRoll", key, assignment);
-    if (number == 0 || (number < 0 && store_.GetBool(QStringLiteral("Officer"))))
+    if (number == 0 || (number < 0 && store_.GetBool(Flag::Officer)))
         return false;
     const int target = number < 0 ? -number : number;
     int dm = 0;
     if (key == QLatin1String("Line")) {
-        dm = (store_.GetInt(QStringLiteral("Education")) >= 8 ? 1 : 0) + (store_.GetInt(QStringLiteral("Social")) >= 9 ? 1 : 0);
+        dm = (store_.GetInt(Number::Education) >= 8 ? 1 : 0) + (store_.GetInt(Number::Social) >= 9 ? 1 : 0);
     } else if (key == QLatin1String("Gunnery")) {
-        dm = store_.GetInt(QStringLiteral("Dexterity")) >= 9 ? 1 : 0;
+        dm = store_.GetInt(Number::Dexterity) >= 9 ? 1 : 0;
     } else if (key == QLatin1String("Medical")) {
         dm = store_.SkillLevel5({QStringLiteral("Medical")}) ? 1 : 0;
     } else if (key == QLatin1String("Technical")) {
@@ -133,7 +133,7 @@ void Module1::DoAssignment(const QString& assignment)
         store_.AddDecoration(QStringLiteral("Combat Service Ribbon"));
         AddToLog(QStringLiteral("Awarded Combat Service Ribbon"));
     }
-    const bool officer = store_.GetBool(QStringLiteral("Officer"));
+    const bool officer = store_.GetBool(Flag::Officer);
     if (officer && flags.Command) {
         store_.AddDecoration(QStringLiteral("Command Ribbon"));
         AddToLog(QStringLiteral("Awarded Command Ribbon"));
@@ -148,7 +148,7 @@ void Module1::DoAssignment(const QString& assignment)
 
     // Officers rise once a term, the enlisted on every assignment.
     if (!(officer && flags.Promoted) && GetPromotion(branch, assignment)) {
-        const int rank = store_.GetInt(QStringLiteral("Rank"));
+        const int rank = store_.GetInt(Number::Rank);
         if (officer && rank < 10) {
             IncRank();
             flags.Promoted = true;
@@ -170,13 +170,13 @@ void Module1::DoAssignment(const QString& assignment)
 void Module1::EndAssignment()
 {
     IncAge();
-    const int assignment = store_.GetInt(QStringLiteral("Assignment"));
+    const int assignment = store_.GetInt(Number::Assignment);
     if (assignment >= 4) { // a term has four assignments
         flags.Promoted = false;
         flags.DecorationDM = 0;
         view_.setPage(10);
         return;
     }
-    SetTerm(store_.GetInt(QStringLiteral("Term")), assignment + 1);
+    SetTerm(store_.GetInt(Number::Term), assignment + 1);
     view_.setPage(flags.Aide ? 13 : 5);
 }

@@ -22,9 +22,9 @@ QString Module1::BranchFor(int total, bool officer)
 
 void Module1::BranchRouting(int noChoicePage)
 {
-    if (store_.GetInt(QStringLiteral("Social")) >= 9) {
+    if (store_.GetInt(Number::Social) >= 9) {
         view_.setPage(3);
-    } else if (store_.GetInt(QStringLiteral("Education")) >= 9 || store_.GetInt(QStringLiteral("Intelligence")) >= 10) {
+    } else if (store_.GetInt(Number::Education) >= 9 || store_.GetInt(Number::Intelligence) >= 10) {
         view_.setPage(4);
     } else {
         GetBranch();
@@ -34,8 +34,8 @@ void Module1::BranchRouting(int noChoicePage)
 
 void Module1::GetBranch()
 {
-    const bool officer = store_.GetBool(QStringLiteral("Officer"));
-    const int modifier = store_.GetString(QStringLiteral("NavyType")) == QLatin1String("Imperial") ? -2 : 0;
+    const bool officer = store_.GetBool(Flag::Officer);
+    const int modifier = store_.GetString(Text::NavyType) == QLatin1String("Imperial") ? -2 : 0;
     const QString current = view_.headerText(HeaderField::Branch);
     // Never the current branch: the table's six totals always hold two.
     QString branch;
@@ -49,7 +49,7 @@ void Module1::RecordBranch(const QString& branch, bool chosen)
 {
     if (!flags.OfficerXT) {
         view_.setHeaderText(HeaderField::Branch, branch);
-        store_.SaveStr(QStringLiteral("Branch"), branch);
+        store_.SaveStr(Text::Branch, branch);
         AddToLog((chosen ? QStringLiteral("Selected ") : QStringLiteral("Assigned to ")) + branch + QStringLiteral(" branch"));
     } else {
         flags.OfficerXTBranch = branch;

@@ -1,30 +1,13 @@
 // Dice, the pseudo-hexadecimal form, raising and lowering characteristics,
 // noble titles and the log.
+#include "engine/Characteristics.h"
 #include "engine/Hex.h"
 #include "engine/Module1.h"
 
 #include "rules/RuleDatabase.h"
 #include "store/CharacterStore.h"
 
-#include <array>
-
 namespace {
-
-struct Characteristic {
-    const char* key;
-    const char* attribute;
-    HeaderField field;
-    bool ages; // only these four can be lowered, by aging
-};
-
-constexpr std::array<Characteristic, 6> Characteristics{{
-    {"Str", "Strength", HeaderField::Str, true},
-    {"Dex", "Dexterity", HeaderField::Dex, true},
-    {"End", "Endurance", HeaderField::End, true},
-    {"Int", "Intelligence", HeaderField::Int, true},
-    {"Edu", "Education", HeaderField::Edu, false},
-    {"Soc", "Social", HeaderField::Soc, false},
-}};
 
 const Characteristic* find(const QString& key)
 {
@@ -47,7 +30,7 @@ void Module1::stepCharacteristic(const QString& key, int delta, const char* logF
     const Characteristic* c = find(key);
     if (c == nullptr || (delta < 0 && !c->ages))
         return; // callers pass only the keys their rule names
-    const auto value = store_.StepInt(QLatin1String(c->attribute), delta, 0, 15);
+    const auto value = store_.StepInt(c->attribute, delta, 0, 15);
     if (!value)
         return;
     view_.setHeaderText(c->field, Hx(*value));
@@ -75,7 +58,7 @@ void Module1::SetNobility(Sex sex)
 {
     if (sex == Sex::None)
         return;
-    const auto social = store_.ReadInt(QStringLiteral("Social"));
+    const auto social = store_.ReadInt(Number::Social);
     if (!social)
         return;
     if (*social <= 10) {

@@ -50,7 +50,7 @@ const School* schoolFor(const QString& duty)
 
 QString Module1::GetSpecialDuty(int roll)
 {
-    const QString column = store_.GetBool(QStringLiteral("Officer")) ? QStringLiteral("Officer") : QStringLiteral("Enlisted");
+    const QString column = store_.GetBool(Flag::Officer) ? QStringLiteral("Officer") : QStringLiteral("Enlisted");
     QString duty;
     if (const auto rows = rules_.select("select Rank, Roll, Duty from SpecialDuty")) {
         for (const QStringList& row : *rows) {
@@ -119,7 +119,7 @@ void Module1::enterOCS()
 {
     AddToLog(QStringLiteral("Assigned to OCS"));
     flags.OCSBranch = true;
-    if (store_.GetInt(QStringLiteral("Social")) >= 9)
+    if (store_.GetInt(Number::Social) >= 9)
         view_.setPage(3);
     else if (GetXTSet().size() >= 2)
         view_.setPage(12);
@@ -132,7 +132,7 @@ void Module1::DoSpecialDuty(const QString& duty)
     if (duty != QLatin1String("Cross Training") && !flags.OCSBranch && !flags.OCSWaiver)
         store_.AddSA(duty);
 
-    const bool officer = store_.GetBool(QStringLiteral("Officer"));
+    const bool officer = store_.GetBool(Flag::Officer);
     if (duty == QLatin1String("Cross Training")) {
         AddToLog(QStringLiteral("Assigned to Cross Training"));
         if (!officer) {
@@ -155,7 +155,7 @@ void Module1::DoSpecialDuty(const QString& duty)
         } else if (flags.OCSBranch) {
             flags.OCSBranch = false;
             DoOCS();
-        } else if (store_.GetInt(QStringLiteral("Age")) < 34) {
+        } else if (store_.GetInt(Number::Age) < 34) {
             enterOCS();
         } else {
             flags.OCSWaiver = true;
@@ -178,7 +178,7 @@ void Module1::DoSpecialDuty(const QString& duty)
     } else if (duty == QLatin1String("Naval Attache")) {
         AddToLog(QStringLiteral("Assigned to Naval Attache duty"));
         IncAttribute(QStringLiteral("+1 Soc"));
-        if (store_.GetInt(QStringLiteral("Rank")) < 10) {
+        if (store_.GetInt(Number::Rank) < 10) {
             IncRank();
             flags.Promoted = true;
         }
@@ -223,8 +223,8 @@ void Module1::DoOCS()
     }
     flags.SkillSelection.clear();
 
-    store_.SaveBool(QStringLiteral("Officer"), true);
-    store_.SaveInt(QStringLiteral("Rank"), 0);
+    store_.SaveBool(Flag::Officer, true);
+    store_.SaveInt(Number::Rank, 0);
     IncRank();
     EndAssignment();
 }

@@ -20,6 +20,6 @@ void Module1::CheckSkillLimit()
 {
     // A notice only: logged on the addition that reaches the limit exactly.
     const int total = store_.CountedSkillLevels();
-    if (total == store_.GetInt(QStringLiteral("Intelligence")) + store_.GetInt(QStringLiteral("Education")))
+    if (total == store_.GetInt(Number::Intelligence) + store_.GetInt(Number::Education))
         AddToLog(QStringLiteral("***Max Skill Level Limit Reached!***"));
 }

@@ -87,13 +87,13 @@ QString Module1::drawEntry(const char* query, const QString& key, int total)
 
 QString Module1::GetBranchTableSkill(const QString& branch)
 {
-    const int total = Roll1Die() + navyModifier(store_.GetString(QStringLiteral("NavyType")));
+    const int total = Roll1Die() + navyModifier(store_.GetString(Text::NavyType));
     return drawEntry("select Branch, Roll, Skill from BranchSkills", branches::skillTableKey(branch), total);
 }
 
 QString Module1::GetBranchSkill(const QString& branchKey)
 {
-    const QString navy = store_.GetString(QStringLiteral("NavyType"));
+    const QString navy = store_.GetString(Text::NavyType);
     const bool known = navy == QLatin1String("Imperial") || navy == QLatin1String("Subsector") ||
                        navy == QLatin1String("Planetary");
     // Without a navy no die is rolled and no row matches.
@@ -103,16 +103,16 @@ QString Module1::GetBranchSkill(const QString& branchKey)
 
 QString Module1::GetServiceTableSkill(const QString& category)
 {
-    const int modifier = serviceModifier(category, store_.GetBool(QStringLiteral("Officer")),
-                                         store_.GetInt(QStringLiteral("Rank")), false);
+    const int modifier = serviceModifier(category, store_.GetBool(Flag::Officer),
+                                         store_.GetInt(Number::Rank), false);
     const int total = Roll1Die() + modifier;
     return drawEntry("select Category, Roll, Skill from ServiceSkills", category, total);
 }
 
 QString Module1::GetSkillTableSkill(const QString& category)
 {
-    const int modifier = serviceModifier(category, store_.GetBool(QStringLiteral("Officer")),
-                                         store_.GetInt(QStringLiteral("Rank")), true);
+    const int modifier = serviceModifier(category, store_.GetBool(Flag::Officer),
+                                         store_.GetInt(Number::Rank), true);
     const int total = Roll1Die() + modifier;
     return drawEntry("select Category, Roll, Skill from ServiceSkills", category, total);
 }

@@ -1,4 +1,5 @@
 // Terms, a year of age with its aging rolls, and promotion up the rank ladder.
+#include "engine/Characteristics.h"
 #include "engine/Module1.h"
 
 #include "rules/RuleDatabase.h"
@@ -34,16 +35,16 @@ const AgingRow* agingAt(int age)
 
 void Module1::SetTerm(int term, int assignment)
 {
-    store_.SaveInt(QStringLiteral("Term"), term);
+    store_.SaveInt(Number::Term, term);
     view_.setHeaderText(HeaderField::Term, QString::number(term));
-    store_.SaveInt(QStringLiteral("Assignment"), assignment);
+    store_.SaveInt(Number::Assignment, assignment);
     AddToLog(QStringLiteral("Term %1 Assignment %2").arg(term).arg(assignment));
     view_.boldLastLogLine();
 }
 
 void Module1::IncAge()
 {
-    const auto age = store_.StepInt(QStringLiteral("Age"), +1, 0, INT_MAX);
+    const auto age = store_.StepInt(Number::Age, +1, 0, INT_MAX);
     if (!age)
         return;
     view_.setHeaderText(HeaderField::Age, QString::number(*age));
@@ -52,24 +53,24 @@ void Module1::IncAge()
     const AgingRow* row = agingAt(*age);
     if (row == nullptr)
         return;
-    static const char* const keys[4] = {"Str", "Dex", "End", "Int"};
-    for (int i = 0; i < 4; ++i) {
+    // The row's targets follow the table of characteristics: the four that age.
+    for (std::size_t i = 0; i < 4; ++i) {
         if (row->targets[i] == 0)
             continue;
         if (Roll2Dice() >= row->targets[i]) {
             const int loss = i == 3 ? row->intLoss : row->loss;
             for (int n = 0; n < loss; ++n)
-                DecAttribute(QLatin1String(keys[i]));
+                DecAttribute(QLatin1String(Characteristics[i].key));
         }
     }
 }
 
 void Module1::IncRank()
 {
-    const auto rank = store_.StepInt(QStringLiteral("Rank"), +1, 0, INT_MAX);
+    const auto rank = store_.StepInt(Number::Rank, +1, 0, INT_MAX);
     if (!rank)
         return;
-    const bool officer = store_.GetBool(QStringLiteral("Officer"));
+    const bool officer = store_.GetBool(Flag::Officer);
     const char* query = officer ? "select Title from Ranks where Type = 'Officer' ORDER BY Rank"
                                 : "select Title from Ranks where Type = 'Enlisted' ORDER BY Rank";
     const auto title = rules_.nth(query, *rank - 1);
@@ -77,7 +78,7 @@ void Module1::IncRank()
         return; // no rule database, or a rank beyond the ladder: no title
     // A medical school graduate passes the two junior officer titles silently.
     if ((*title == QLatin1String("Sublieutenant") || *title == QLatin1String("Ensign")) &&
-        store_.GetBool(QStringLiteral("Medic")))
+        store_.GetBool(Flag::Medic))
         return;
     view_.setHeaderText(HeaderField::Rank, *title);
     AddToLog(QStringLiteral("Promoted to ") + *title);

@@ -70,7 +70,7 @@ QString ending(Main& main)
 {
     if (main.log().lines().contains(QStringLiteral("Character suffered death")))
         return QStringLiteral("died");
-    return main.store().GetBool(QStringLiteral("Retired")) ? QStringLiteral("retired") : QStringLiteral("mustered out");
+    return main.store().GetBool(Flag::Retired) ? QStringLiteral("retired") : QStringLiteral("mustered out");
 }
 
 // Saves the finished character as character-NNNN.vcx2, with its printed
@@ -161,7 +161,7 @@ std::optional<QString> playAuto(const QString& resources, const QString& chardat
         const QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7")
                                  .arg(i + 1, 4, 10, QLatin1Char('0'))
                                  .arg(text("NavyText"), text("BranchText"), text("RankText"))
-                                 .arg(main.store().GetInt(QStringLiteral("Term")))
+                                 .arg(main.store().GetInt(Number::Term))
                                  .arg(text("AgeText"), ending(main));
         if (!options.quiet) {
             std::printf("%s\n", line.toUtf8().constData());

@@ -35,8 +35,9 @@ sqlite::Access CharacterStore::writeAccess() const
     return scratch_ ? Access::Scratch : Access::ReadWrite;
 }
 
-std::optional<int> CharacterStore::ReadInt(const QString& name)
+std::optional<int> CharacterStore::ReadInt(Number attribute)
 {
+    const QString name = attributeName(attribute);
     Connection db(file_, Access::ReadOnly, sink_);
     if (!db.isOpen())
         return std::nullopt;
@@ -48,40 +49,46 @@ std::optional<int> CharacterStore::ReadInt(const QString& name)
     return 0;
 }
 
-bool CharacterStore::GetBool(const QString& name)
+bool CharacterStore::GetBool(Flag attribute)
 {
+    const QString name = attributeName(attribute);
     Connection db(file_, Access::ReadOnly, sink_);
     auto row = db.query(selectValue("Booleans").toUtf8().constData(), {name});
     return row.next() && row.integer(0) != 0;
 }
 
-QString CharacterStore::GetString(const QString& name)
+QString CharacterStore::GetString(Text attribute)
 {
+    const QString name = attributeName(attribute);
     Connection db(file_, Access::ReadOnly, sink_);
     auto row = db.query(selectValue("Strings").toUtf8().constData(), {name});
     return row.next() ? row.text(0) : QString();
 }
 
-void CharacterStore::SaveInt(const QString& name, int value)
+void CharacterStore::SaveInt(Number attribute, int value)
 {
+    const QString name = attributeName(attribute);
     Connection db(file_, writeAccess(), sink_);
     db.exec(updateValue("Characteristics").toUtf8().constData(), {name, std::int64_t{value}});
 }
 
-void CharacterStore::SaveBool(const QString& name, bool value)
+void CharacterStore::SaveBool(Flag attribute, bool value)
 {
+    const QString name = attributeName(attribute);
     Connection db(file_, writeAccess(), sink_);
     db.exec(updateValue("Booleans").toUtf8().constData(), {name, std::int64_t{value ? 1 : 0}});
 }
 
-void CharacterStore::SaveStr(const QString& name, const QString& value)
+void CharacterStore::SaveStr(Text attribute, const QString& value)
 {
+    const QString name = attributeName(attribute);
     Connection db(file_, writeAccess(), sink_);
     db.exec(updateValue("Strings").toUtf8().constData(), {name, value});
 }
 
-std::optional<int> CharacterStore::StepInt(const QString& name, int delta, int low, int high)
+std::optional<int> CharacterStore::StepInt(Number attribute, int delta, int low, int high)
 {
+    const QString name = attributeName(attribute);
     Connection db(file_, writeAccess(), sink_);
     if (!db.isOpen() || !db.begin())
         return std::nullopt;

@@ -6,6 +6,7 @@
 // connection is reported to the sink and the operation returns its neutral
 // value; a name without a row is not an error.
 
+#include "store/Attributes.h"
 #include "store/Sqlite.h"
 
 #include <QString>
@@ -31,20 +32,20 @@ public:
     const QString& file() const { return file_; }
 
     // Attributes.
-    int GetInt(const QString& name) { return ReadInt(name).value_or(0); }
+    int GetInt(Number attribute) { return ReadInt(attribute).value_or(0); }
     // As GetInt, but tells a failed database (nothing) from a missing row (0).
-    std::optional<int> ReadInt(const QString& name);
-    bool GetBool(const QString& name);
-    QString GetString(const QString& name);
-    void SaveInt(const QString& name, int value);
-    void SaveBool(const QString& name, bool value);
-    void SaveStr(const QString& name, const QString& value);
+    std::optional<int> ReadInt(Number attribute);
+    bool GetBool(Flag attribute);
+    QString GetString(Text attribute);
+    void SaveInt(Number attribute, int value);
+    void SaveBool(Flag attribute, bool value);
+    void SaveStr(Text attribute, const QString& value);
 
     // Moves an integer attribute by delta toward a bound in one transaction:
     // it stops at the bound, and a value already past the bound is left as it
     // is (raising never lowers). Returns the new value, or nothing when the
     // database could not be reached. A missing row reads as 0 and stays missing.
-    std::optional<int> StepInt(const QString& name, int delta, int low, int high);
+    std::optional<int> StepInt(Number attribute, int delta, int low, int high);
 
     // Lists. The add operations find a name first and count it up, or insert it.
     void AddSkill(const QString& name);

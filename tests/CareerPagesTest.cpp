@@ -51,11 +51,11 @@ protected:
 
 TEST_F(CareerPages, TheCommandRollCountsRankAndCharacteristics)
 {
-    store().SaveBool("Officer", true);
-    store().SaveInt("Rank", 1);
-    store().SaveInt("Social", 11);
-    store().SaveInt("Intelligence", 7);
-    store().SaveInt("Education", 7);
+    store().SaveBool(Flag::Officer, true);
+    store().SaveInt(Number::Rank, 1);
+    store().SaveInt(Number::Social, 11);
+    store().SaveInt(Number::Intelligence, 7);
+    store().SaveInt(Number::Education, 7);
     // Line needs 7; DM -2 -1 -1 +1 = -3, so 9 fails and 10 succeeds. A Crew
     // rating commissioned from the ranks keeps "Crew", the same branch.
     for (const char* branch : {"Line", "Crew"}) {
@@ -81,8 +81,8 @@ TEST_F(CareerPages, TheCommandRollCountsRankAndCharacteristics)
 // branch to a "Crew" officer, on any of the three ways it is chosen.
 TEST_F(CareerPages, CrossTrainingNeverDrawsTheBranchServedUnderItsOtherName)
 {
-    store().SaveBool("Officer", true);
-    store().SaveStr("NavyType", "Subsector");
+    store().SaveBool(Flag::Officer, true);
+    store().SaveStr(Text::NavyType, "Subsector");
     main.setHeaderText(HeaderField::Branch, "Crew");
     main.engine().flags.OfficerXT = true;
 
@@ -113,37 +113,37 @@ TEST_F(CareerPages, ReenlistmentByTerm)
         const char* leaveCaption;
     };
     for (const Case& c : {Case{4, true, "Muster Out"}, Case{5, true, "Retire"}, Case{7, false, "Retire"}}) {
-        store().SaveInt("Term", c.term);
+        store().SaveInt(Number::Term, c.term);
         main.setPage(10);
         EXPECT_EQ(control("ReenlistRadioButton", 0).enabled(), c.reenlistOpen) << c.term;
         EXPECT_EQ(control("ReenlistRadioButton", 1).caption(), c.leaveCaption) << c.term;
     }
-    store().SaveInt("Term", 8);
+    store().SaveInt(Number::Term, 8);
     main.setPage(10);
     EXPECT_EQ(main.form().currentPage(), 17);
-    EXPECT_TRUE(store().GetBool("Retired"));
+    EXPECT_TRUE(store().GetBool(Flag::Retired));
     EXPECT_TRUE(main.log().lines().contains("Retired due to age"));
     EXPECT_TRUE(main.log().lines().contains("Annual retirement pay is CR10000"));
 }
 
 TEST_F(CareerPages, LeavingIsRefusedOnlyOnTwelve)
 {
-    store().SaveInt("Term", 3);
+    store().SaveInt(Number::Term, 3);
     main.setPage(10);
     main.select("ReenlistRadioButton", 1);
     queue({6, 6});
     main.press("ReenlistButton");
     EXPECT_TRUE(main.log().lines().contains("Mustering out denied"));
-    EXPECT_EQ(store().GetInt("Term"), 4);
-    EXPECT_EQ(store().GetInt("Assignment") >= 1, true);
+    EXPECT_EQ(store().GetInt(Number::Term), 4);
+    EXPECT_EQ(store().GetInt(Number::Assignment) >= 1, true);
 
-    store().SaveInt("Term", 5);
+    store().SaveInt(Number::Term, 5);
     main.setPage(10);
     main.select("ReenlistRadioButton", 1);
     queue({6, 5});
     main.press("ReenlistButton");
     EXPECT_TRUE(main.log().lines().contains("Retiring from service"));
-    EXPECT_TRUE(store().GetBool("Retired"));
+    EXPECT_TRUE(store().GetBool(Flag::Retired));
     EXPECT_EQ(main.form().currentPage(), 17);
 }
 
@@ -154,9 +154,9 @@ TEST_F(CareerPages, BenefitRollsFollowTermsAndRank)
         int rank, terms, total, cash;
     };
     for (const Case& c : {Case{false, 5, 4, 4, 3}, Case{true, 3, 4, 5, 3}, Case{true, 4, 4, 6, 3}, Case{false, 1, 2, 2, 2}}) {
-        store().SaveBool("Officer", c.officer);
-        store().SaveInt("Rank", c.rank);
-        store().SaveInt("Term", c.terms);
+        store().SaveBool(Flag::Officer, c.officer);
+        store().SaveInt(Number::Rank, c.rank);
+        store().SaveInt(Number::Term, c.terms);
         main.setPage(17);
         EXPECT_EQ(main.TotalRolls, c.total);
         EXPECT_EQ(main.CashRolls, c.cash);
@@ -166,25 +166,25 @@ TEST_F(CareerPages, BenefitRollsFollowTermsAndRank)
 
 TEST_F(CareerPages, TheLastCashRollSpendsTheRestOnMaterial)
 {
-    store().SaveBool("Officer", true);
-    store().SaveInt("Rank", 4);
-    store().SaveInt("Term", 5); // 7 rolls
-    store().SaveBool("Retired", true);
+    store().SaveBool(Flag::Officer, true);
+    store().SaveInt(Number::Rank, 4);
+    store().SaveInt(Number::Term, 5); // 7 rolls
+    store().SaveBool(Flag::Retired, true);
     main.setPage(17);
     EXPECT_TRUE(main.log().lines().contains("Annual retirement pay is CR4000"));
-    EXPECT_EQ(store().GetInt("Pension"), 4000);
+    EXPECT_EQ(store().GetInt(Number::Pension), 4000);
     main.select("MusterRadioButton", 1);
     queue({1, 2});
     main.press("MusterButton");
     main.press("MusterButton");
-    EXPECT_EQ(store().GetInt("Cash"), 6000);
+    EXPECT_EQ(store().GetInt(Number::Cash), 6000);
     EXPECT_EQ(main.form().currentPage(), 17);
     // The third cash roll, then four material rolls at once: Low Passage,
     // High Passage, +2 Edu (two steps), Rovanteers' Aid.
     queue({4, 1, 6, 3, 5});
     main.press("MusterButton");
     EXPECT_EQ(main.form().currentPage(), 14);
-    EXPECT_EQ(store().GetInt("Cash"), 16000);
+    EXPECT_EQ(store().GetInt(Number::Cash), 16000);
     EXPECT_FALSE(control("MusterRadioButton", 1).enabled());
     EXPECT_EQ(store().GetBenefits(), QStringList({"Low Passage-1", "High Passage-1", "Rovanteers' Aid-1"}));
     EXPECT_EQ(main.log().lines().count("Edu +1"), 2);
@@ -192,7 +192,7 @@ TEST_F(CareerPages, TheLastCashRollSpendsTheRestOnMaterial)
 
 TEST_F(CareerPages, ABladeOpensTheWeaponDialogAndAHeldBladeCanBeRaised)
 {
-    store().SaveInt("Term", 2);
+    store().SaveInt(Number::Term, 2);
     main.setPage(17);
     main.select("MusterRadioButton", 0);
     queue({4});
@@ -214,7 +214,7 @@ TEST_F(CareerPages, ABladeOpensTheWeaponDialogAndAHeldBladeCanBeRaised)
 TEST_F(CareerPages, ARuleDatabaseWithoutBladesSaysSoAndSpendsTheRoll)
 {
     main.rules().setFile(db.missing());
-    store().SaveInt("Term", 1);
+    store().SaveInt(Number::Term, 1);
     main.setPage(17);
     main.select("MusterRadioButton", 0);
     queue({4});
@@ -225,7 +225,7 @@ TEST_F(CareerPages, ARuleDatabaseWithoutBladesSaysSoAndSpendsTheRoll)
 
 TEST_F(CareerPages, CrossTrainingWaitsForABranch)
 {
-    store().SaveStr("Branch", "Crew");
+    store().SaveStr(Text::Branch, "Crew");
     main.setPage(9);
     EXPECT_FALSE(control("BranchXTRadioButton", 0).enabled());
     EXPECT_FALSE(control("BranchXTButton").enabled());

@@ -43,18 +43,18 @@ TEST(CareerProperties, EveryCareerKeepsItsInvariants)
                     fail(QStringLiteral("term line %1 is not bold").arg(i));
             }
         }
-        if (lastTerm != store.GetInt(QStringLiteral("Term")) || form.at(QStringLiteral("TermText")).caption() != QString::number(lastTerm))
-            fail(QStringLiteral("term %1 but the log's last term line says %2").arg(store.GetInt(QStringLiteral("Term"))).arg(lastTerm));
+        if (lastTerm != store.GetInt(Number::Term) || form.at(QStringLiteral("TermText")).caption() != QString::number(lastTerm))
+            fail(QStringLiteral("term %1 but the log's last term line says %2").arg(store.GetInt(Number::Term)).arg(lastTerm));
         QString lastAge;
         for (const QString& line : log)
             if (line.startsWith(QLatin1String("Age=")))
                 lastAge = line.mid(4);
-        if (lastAge != QString::number(store.GetInt(QStringLiteral("Age"))) || form.at(QStringLiteral("AgeText")).caption() != lastAge)
-            fail(QStringLiteral("age %1 but the log says %2").arg(store.GetInt(QStringLiteral("Age"))).arg(lastAge));
+        if (lastAge != QString::number(store.GetInt(Number::Age)) || form.at(QStringLiteral("AgeText")).caption() != lastAge)
+            fail(QStringLiteral("age %1 but the log says %2").arg(store.GetInt(Number::Age)).arg(lastAge));
 
         // Ranks stay on their ladders.
-        const int rank = store.GetInt(QStringLiteral("Rank"));
-        const bool officer = store.GetBool(QStringLiteral("Officer"));
+        const int rank = store.GetInt(Number::Rank);
+        const bool officer = store.GetBool(Flag::Officer);
         if (rank < 0 || rank > (officer ? 10 : 9))
             fail(QStringLiteral("rank %1 off the %2 ladder").arg(rank).arg(officer ? "officer" : "enlisted"));
 
@@ -67,8 +67,8 @@ TEST(CareerProperties, EveryCareerKeepsItsInvariants)
         if (log.contains(QStringLiteral(" +1")))
             fail(QStringLiteral("an empty skill was logged"));
         const bool died = log.contains(QStringLiteral("Character suffered death"));
-        if (!died && store.GetBool(QStringLiteral("Retired")) != (store.GetInt(QStringLiteral("Term")) >= 5))
-            fail(QStringLiteral("retired after %1 terms?").arg(store.GetInt(QStringLiteral("Term"))));
+        if (!died && store.GetBool(Flag::Retired) != (store.GetInt(Number::Term) >= 5))
+            fail(QStringLiteral("retired after %1 terms?").arg(store.GetInt(Number::Term)));
         // A cash roll is logged only while mustering out, which the dead skip.
         if (died && !log.filter(QRegularExpression(QStringLiteral("^Cash benefit: "))).isEmpty())
             fail(QStringLiteral("the dead mustered out"));

@@ -1,5 +1,6 @@
 // The career engine: one assignment's rolls, special duties, and whole
 // careers played by the driver's random player.
+#include "engine/Characteristics.h"
 #include "engine/Module1.h"
 #include "rules/RuleDatabase.h"
 #include "store/CharacterStore.h"
@@ -16,10 +17,10 @@ protected:
     {
         store.setFile(db.path());
         rules.setFile(QDir(builtResources()).filePath("staticdata.rsd"));
-        for (const char* name : {"Strength", "Dexterity", "Endurance", "Intelligence", "Education", "Social"})
-            store.SaveInt(name, 7);
-        store.SaveInt("Age", 22);
-        store.SaveStr("NavyType", "Planetary");
+        for (const Characteristic& c : Characteristics)
+            store.SaveInt(c.attribute, 7);
+        store.SaveInt(Number::Age, 22);
+        store.SaveStr(Text::NavyType, "Planetary");
     }
 
     void queue(std::initializer_list<int> faces)
@@ -55,8 +56,8 @@ protected:
 TEST_F(Career, ASurvivalRollEqualToTheNumberInjuresAndTheRibbonsFollowInOrder)
 {
     view.header[HeaderField::Branch] = "Crew";
-    store.SaveInt("Term", 2);
-    store.SaveInt("Assignment", 1);
+    store.SaveInt(Number::Term, 2);
+    store.SaveInt(Number::Assignment, 1);
     queueTotal(number("SurvivalRoll", "Line", "Strike")); // injured
     queue({1, 1, 1, 1, 1, 1});                           // no decoration, promotion or skill
     engine.DoAssignment("Strike");
@@ -64,8 +65,8 @@ TEST_F(Career, ASurvivalRollEqualToTheNumberInjuresAndTheRibbonsFollowInOrder)
     EXPECT_EQ(view.log.mid(0, 3), QStringList({"Character injured", "Awarded the Purple Heart", "Awarded Combat Service Ribbon"}));
     EXPECT_EQ(store.GetDecorations(), QStringList({"Purple Heart-1", "Combat Service Ribbon-1"}));
     EXPECT_EQ(view.pages.last(), 5);
-    EXPECT_EQ(store.GetInt("Assignment"), 2);
-    EXPECT_EQ(store.GetInt("Age"), 23);
+    EXPECT_EQ(store.GetInt(Number::Assignment), 2);
+    EXPECT_EQ(store.GetInt(Number::Age), 23);
 }
 
 TEST_F(Career, DeathEndsTheCareerWithNothingElse)
@@ -77,7 +78,7 @@ TEST_F(Career, DeathEndsTheCareerWithNothingElse)
     EXPECT_EQ(view.log, QStringList({"Character suffered death", "Press Reset to start over"}));
     EXPECT_EQ(view.pages, QList<int>({14}));
     EXPECT_TRUE(store.GetDecorations().isEmpty());
-    EXPECT_EQ(store.GetInt("Age"), 22);
+    EXPECT_EQ(store.GetInt(Number::Age), 22);
 }
 
 TEST_F(Career, TheHighestDecorationAloneIsAwarded)
@@ -108,29 +109,29 @@ TEST_F(Career, NoDecorationWithoutANumberWhateverTheRoll)
 TEST_F(Career, OfficersRiseOnceATermTheEnlistedEveryAssignment)
 {
     view.header[HeaderField::Branch] = "Line";
-    store.SaveInt("Term", 2);
-    store.SaveInt("Assignment", 1);
-    store.SaveBool("Officer", true);
-    store.SaveInt("Rank", 2);
+    store.SaveInt(Number::Term, 2);
+    store.SaveInt(Number::Assignment, 1);
+    store.SaveBool(Flag::Officer, true);
+    store.SaveInt(Number::Rank, 2);
     engine.flags.Promoted = true; // already promoted this term
     queue({6, 6, 6, 6, 1, 1});  // survive, a decoration, (no promotion roll), no skill
     engine.DoAssignment("Patrol");
-    EXPECT_EQ(store.GetInt("Rank"), 2);
+    EXPECT_EQ(store.GetInt(Number::Rank), 2);
 
-    store.SaveBool("Officer", false);
-    store.SaveInt("Rank", 8);
+    store.SaveBool(Flag::Officer, false);
+    store.SaveInt(Number::Rank, 8);
     for (int i = 0; i < 2; ++i) {
         queue({6, 6, 1, 1, 6, 6, 1, 1}); // survive, no decoration, promotion, no skill
         engine.DoAssignment("Patrol");
     }
-    EXPECT_EQ(store.GetInt("Rank"), 9) << "the enlisted ladder stops at 9";
+    EXPECT_EQ(store.GetInt(Number::Rank), 9) << "the enlisted ladder stops at 9";
 }
 
 TEST_F(Career, TheFourthAssignmentEndsTheTerm)
 {
     view.header[HeaderField::Branch] = "Medical";
-    store.SaveInt("Term", 3);
-    store.SaveInt("Assignment", 4);
+    store.SaveInt(Number::Term, 3);
+    store.SaveInt(Number::Assignment, 4);
     engine.flags.Promoted = true;
     engine.flags.DecorationDM = 4;
     queue({6, 6, 1, 1, 1, 1});
@@ -138,7 +139,7 @@ TEST_F(Career, TheFourthAssignmentEndsTheTerm)
     EXPECT_EQ(view.pages.last(), 10);
     EXPECT_FALSE(engine.flags.Promoted);
     EXPECT_EQ(engine.flags.DecorationDM, 0);
-    EXPECT_EQ(store.GetInt("Assignment"), 4);
+    EXPECT_EQ(store.GetInt(Number::Assignment), 4);
 }
 
 TEST_F(Career, GunnerySchoolRollsEachWeaponOrMakesAnInstructor)
@@ -160,7 +161,7 @@ TEST_F(Career, RecruitingGivesTheEnlistedAChanceAtAdministration)
     queue({6});
     engine.DoSpecialDuty("Recruiting Duty");
     EXPECT_EQ(store.SkillLevel("Administration"), 1);
-    store.SaveBool("Officer", true);
+    store.SaveBool(Flag::Officer, true);
     queue({6});
     engine.DoSpecialDuty("Recruiting Duty");
     EXPECT_EQ(store.SkillLevel("Recruiting"), 2);
@@ -169,17 +170,17 @@ TEST_F(Career, RecruitingGivesTheEnlistedAChanceAtAdministration)
 
 TEST_F(Career, AnAttacheOfRankTenGainsSocialButNoRank)
 {
-    store.SaveBool("Officer", true);
-    store.SaveInt("Rank", 10);
+    store.SaveBool(Flag::Officer, true);
+    store.SaveInt(Number::Rank, 10);
     engine.DoSpecialDuty("Naval Attache");
-    EXPECT_EQ(store.GetInt("Rank"), 10);
-    EXPECT_EQ(store.GetInt("Social"), 8);
+    EXPECT_EQ(store.GetInt(Number::Rank), 10);
+    EXPECT_EQ(store.GetInt(Number::Social), 8);
     EXPECT_FALSE(engine.flags.Promoted);
 }
 
 TEST_F(Career, OfficerCandidateSchoolAndItsAgeWaiver)
 {
-    store.SaveInt("Age", 33);
+    store.SaveInt(Number::Age, 33);
     store.AddXT("Crew");
     engine.DoSpecialDuty("OCS");
     EXPECT_EQ(view.log, QStringList({"Assigned to OCS"}));
@@ -189,7 +190,7 @@ TEST_F(Career, OfficerCandidateSchoolAndItsAgeWaiver)
     view.log.clear();
     engine.flags.OCSBranch = false;
     store.DeleteSAs();
-    store.SaveInt("Age", 34);
+    store.SaveInt(Number::Age, 34);
     engine.DoSpecialDuty("OCS");
     EXPECT_EQ(view.log, QStringList({"Attempting OCS age waiver"}));
     EXPECT_TRUE(engine.flags.OCSWaiver);
@@ -203,15 +204,15 @@ TEST_F(Career, OfficerCandidateSchoolAndItsAgeWaiver)
 TEST_F(Career, CommissionMakesAnOfficerOfRankOne)
 {
     view.header[HeaderField::Branch] = "Crew";
-    store.SaveInt("Rank", 6);
-    store.SaveInt("Assignment", 2);
-    store.SaveInt("Term", 3);
+    store.SaveInt(Number::Rank, 6);
+    store.SaveInt(Number::Assignment, 2);
+    store.SaveInt(Number::Term, 3);
     queue({1, 1, 1}); // a row 1 of each of the three tables
     engine.DoOCS();
-    EXPECT_TRUE(store.GetBool("Officer"));
-    EXPECT_EQ(store.GetInt("Rank"), 1);
+    EXPECT_TRUE(store.GetBool(Flag::Officer));
+    EXPECT_EQ(store.GetInt(Number::Rank), 1);
     EXPECT_TRUE(view.log.contains("Promoted to Ensign"));
-    EXPECT_EQ(store.GetInt("Assignment"), 3);
+    EXPECT_EQ(store.GetInt(Number::Assignment), 3);
 }
 
 TEST_F(Career, CrossTrainingCountsLineAndCrewAsOneBranch)

@@ -103,35 +103,35 @@ TEST_F(EngineTest, TwoDiceNeverLeaveTwoToTwelve)
 
 TEST_F(EngineTest, RaisingStopsAtFifteenAndStillLogs)
 {
-    store.SaveInt("Strength", 15);
+    store.SaveInt(Number::Strength, 15);
     engine.IncAttribute("+1 Str");
-    EXPECT_EQ(store.GetInt("Strength"), 15);
+    EXPECT_EQ(store.GetInt(Number::Strength), 15);
     EXPECT_EQ(view.header[HeaderField::Str], "F");
     EXPECT_EQ(view.log, QStringList({"Str +1"}));
 }
 
 TEST_F(EngineTest, RaisingAnEducationAboveFifteenNeverLowersIt)
 {
-    store.SaveInt("Education", 17); // school gains have no upper bound
+    store.SaveInt(Number::Education, 17); // school gains have no upper bound
     engine.IncAttribute("+1 Edu");
-    EXPECT_EQ(store.GetInt("Education"), 17);
+    EXPECT_EQ(store.GetInt(Number::Education), 17);
     EXPECT_EQ(view.log, QStringList({"Edu +1"}));
 }
 
 TEST_F(EngineTest, IncAttributeTakesTheKeyFromTheEntry)
 {
-    store.SaveInt("Dexterity", 7);
+    store.SaveInt(Number::Dexterity, 7);
     engine.IncAttribute("+2 Dexterity");
-    EXPECT_EQ(store.GetInt("Dexterity"), 8);
+    EXPECT_EQ(store.GetInt(Number::Dexterity), 8);
     EXPECT_EQ(view.header[HeaderField::Dex], "8");
     EXPECT_EQ(view.log, QStringList({"Dex +1"}));
 }
 
 TEST_F(EngineTest, LoweringStopsAtZeroAndStillLogs)
 {
-    store.SaveInt("Endurance", 0);
+    store.SaveInt(Number::Endurance, 0);
     engine.DecAttribute("End");
-    EXPECT_EQ(store.GetInt("Endurance"), 0);
+    EXPECT_EQ(store.GetInt(Number::Endurance), 0);
     EXPECT_EQ(view.log, QStringList({"Aging: End -1"}));
     engine.DecAttribute("Edu"); // aging never lowers Education
     EXPECT_EQ(view.log.size(), 1);
@@ -149,7 +149,7 @@ TEST_F(EngineTest, NobleTitlesFollowSocialStandingByPosition)
     for (const Case& c : cases) {
         view.log.clear();
         view.header[HeaderField::Nobility] = "stale";
-        store.SaveInt("Social", c.social);
+        store.SaveInt(Number::Social, c.social);
         engine.SetNobility(c.sex);
         EXPECT_EQ(view.header[HeaderField::Nobility], c.title) << c.social;
         if (*c.title)
@@ -162,7 +162,7 @@ TEST_F(EngineTest, NobleTitlesFollowSocialStandingByPosition)
 TEST_F(EngineTest, RaisingSocialIntoNobilitySetsTheTitleForTheSelectedSex)
 {
     view.sex = Sex::Female;
-    store.SaveInt("Social", 10);
+    store.SaveInt(Number::Social, 10);
     engine.IncAttribute("+1 Soc");
     EXPECT_EQ(view.log, QStringList({"Soc +1", "Noble Title=Dame"}));
     EXPECT_EQ(view.header[HeaderField::Soc], "B");
@@ -171,11 +171,11 @@ TEST_F(EngineTest, RaisingSocialIntoNobilitySetsTheTitleForTheSelectedSex)
 TEST_F(EngineTest, SetTermStoresShowsAndLogsABoldLine)
 {
     engine.SetTerm(0, 0);
-    EXPECT_EQ(store.GetInt("Term"), 0);
+    EXPECT_EQ(store.GetInt(Number::Term), 0);
     EXPECT_EQ(view.header[HeaderField::Term], "0");
     engine.SetTerm(1, 2);
-    EXPECT_EQ(store.GetInt("Term"), 1);
-    EXPECT_EQ(store.GetInt("Assignment"), 2);
+    EXPECT_EQ(store.GetInt(Number::Term), 1);
+    EXPECT_EQ(store.GetInt(Number::Assignment), 2);
     EXPECT_EQ(view.log, QStringList({"Term 0 Assignment 0", "Term 1 Assignment 2"}));
     EXPECT_EQ(view.bold, QList<int>({0, 1}));
 }
@@ -198,9 +198,9 @@ class AgingTest : public EngineTest, public ::testing::WithParamInterface<AgingC
 TEST_P(AgingTest, RollsAtTheListedAgesOnly)
 {
     const AgingCase& c = GetParam();
-    for (const char* name : {"Strength", "Dexterity", "Endurance", "Intelligence"})
+    for (Number name : {Number::Strength, Number::Dexterity, Number::Endurance, Number::Intelligence})
         store.SaveInt(name, 7);
-    store.SaveInt("Age", c.from);
+    store.SaveInt(Number::Age, c.from);
     for (int face : c.faces)
         dice.queue(face);
     engine.IncAge();
@@ -209,10 +209,10 @@ TEST_P(AgingTest, RollsAtTheListedAgesOnly)
     for (const char* line : c.lines)
         expected << line;
     EXPECT_EQ(view.log, expected);
-    EXPECT_EQ(store.GetInt("Strength"), c.strength);
-    EXPECT_EQ(store.GetInt("Dexterity"), c.dexterity);
-    EXPECT_EQ(store.GetInt("Endurance"), c.endurance);
-    EXPECT_EQ(store.GetInt("Intelligence"), c.intelligence);
+    EXPECT_EQ(store.GetInt(Number::Strength), c.strength);
+    EXPECT_EQ(store.GetInt(Number::Dexterity), c.dexterity);
+    EXPECT_EQ(store.GetInt(Number::Endurance), c.endurance);
+    EXPECT_EQ(store.GetInt(Number::Intelligence), c.intelligence);
     EXPECT_EQ(view.header[HeaderField::Age], QString::number(c.from + 1));
 }
 
@@ -234,24 +234,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EngineTest, AgingNeverTakesACharacteristicBelowZero)
 {
-    store.SaveInt("Strength", 1);
-    store.SaveInt("Age", 69);
+    store.SaveInt(Number::Strength, 1);
+    store.SaveInt(Number::Age, 69);
     queue({6, 6, 1, 1, 1, 1, 1, 1});
     engine.IncAge();
-    EXPECT_EQ(store.GetInt("Strength"), 0);
+    EXPECT_EQ(store.GetInt(Number::Strength), 0);
     EXPECT_EQ(view.log.count("Aging: Str -1"), 2);
 }
 
 TEST_F(EngineTest, PromotionShowsTheLadderTitleByPosition)
 {
     engine.IncRank();
-    EXPECT_EQ(store.GetInt("Rank"), 1);
+    EXPECT_EQ(store.GetInt(Number::Rank), 1);
     EXPECT_EQ(view.log, QStringList({"Promoted to Spacehand Recruit"}));
     EXPECT_EQ(view.header[HeaderField::Rank], "Spacehand Recruit");
 
     view.log.clear();
-    store.SaveBool("Officer", true);
-    store.SaveInt("Rank", 5);
+    store.SaveBool(Flag::Officer, true);
+    store.SaveInt(Number::Rank, 5);
     engine.IncRank();
     EXPECT_EQ(view.log, QStringList({"Promoted to Captain"}));
 }
@@ -259,17 +259,17 @@ TEST_F(EngineTest, PromotionShowsTheLadderTitleByPosition)
 TEST_F(EngineTest, AMedicPassesEnsignAndSublieutenantSilently)
 {
     // Academy graduate (rank 1, an officer) through medical school.
-    store.SaveBool("Officer", true);
-    store.SaveInt("Rank", 1);
-    store.SaveBool("Medic", true);
+    store.SaveBool(Flag::Officer, true);
+    store.SaveInt(Number::Rank, 1);
+    store.SaveBool(Flag::Medic, true);
     engine.IncRank();
     engine.IncRank();
-    EXPECT_EQ(store.GetInt("Rank"), 3);
+    EXPECT_EQ(store.GetInt(Number::Rank), 3);
     EXPECT_EQ(view.log, QStringList({"Promoted to Lieutenant"}));
 
     // A non-officer commissioned from rank 0 the same way.
     view.log.clear();
-    store.SaveInt("Rank", 0);
+    store.SaveInt(Number::Rank, 0);
     for (int i = 0; i < 3; ++i)
         engine.IncRank();
     EXPECT_EQ(view.log, QStringList({"Promoted to Lieutenant"}));
@@ -280,10 +280,10 @@ TEST_F(EngineTest, ARuleDatabaseFailureStillStoresTheRank)
 {
     view.header[HeaderField::Rank] = "Ensign";
     rules.setFile(db.missing());
-    store.SaveBool("Officer", true);
-    store.SaveInt("Rank", 1);
+    store.SaveBool(Flag::Officer, true);
+    store.SaveInt(Number::Rank, 1);
     engine.IncRank();
-    EXPECT_EQ(store.GetInt("Rank"), 2);
+    EXPECT_EQ(store.GetInt(Number::Rank), 2);
     EXPECT_EQ(view.header[HeaderField::Rank], "Ensign");
     EXPECT_TRUE(view.log.isEmpty());
     ASSERT_EQ(sink.errors.size(), 1);
@@ -303,8 +303,8 @@ TEST_F(EngineTest, ACharacterDatabaseFailureStopsAgeAndRank)
 
 TEST_F(EngineTest, TheSkillLimitIsNoticedOnTheLevelThatReachesIt)
 {
-    store.SaveInt("Intelligence", 1);
-    store.SaveInt("Education", 2);
+    store.SaveInt(Number::Intelligence, 1);
+    store.SaveInt(Number::Education, 2);
     engine.AddSkill("Pilot");
     engine.AddSkill("Body Pistol"); // does not count
     EXPECT_TRUE(view.log.isEmpty());

@@ -2,6 +2,7 @@
 // and store: whole careers round-tripped, the counts re-added, the file that
 // cannot be read, and the save that cannot be written.
 #include "charfile/CharacterFile.h"
+#include "engine/Characteristics.h"
 #include "play/AutoPlayer.h"
 #include "play/PlayHost.h"
 #include "tests/Fixtures.h"
@@ -36,11 +37,11 @@ QString restored(Main& main)
 {
     QJsonObject state;
     CharacterStore& store = main.store();
-    for (const char* name : {"Strength", "Dexterity", "Endurance", "Intelligence", "Education", "Social", "Age", "Cash",
-                             "Pension", "Rank"})
-        state.insert(QString("int ") + name, store.GetInt(name));
-    for (const char* name : {"College", "Honors", "Retired", "Pension", "Officer", "Academy"})
-        state.insert(QString("bool ") + name, store.GetBool(name));
+    for (Number name : {Number::Strength, Number::Dexterity, Number::Endurance, Number::Intelligence, Number::Education,
+                        Number::Social, Number::Age, Number::Cash, Number::Pension, Number::Rank})
+        state.insert(QString("int ") + attributeName(name), store.GetInt(name));
+    for (Flag name : {Flag::College, Flag::Honors, Flag::Retired, Flag::Pension, Flag::Officer, Flag::Academy})
+        state.insert(QString("bool ") + attributeName(name), store.GetBool(name));
     for (const char* field : {"NameText", "NobilityText", "StrText", "DexText", "EndText", "IntText", "EduText", "SocText",
                               "AgeText", "NavyText", "BranchText", "TermText", "RankText"})
         state.insert(field, main.fieldText(field));
@@ -76,8 +77,8 @@ TEST(FileRoundTrip, WholeCareersComeBackAsTheyWereSaved)
     options.quiet = true;
     options.inspect = [&](Main& main, int index, std::uint64_t seed) {
         main.file().today = [] { return QStringLiteral("12/11/26"); };
-        officers += main.store().GetBool("Officer");
-        enlisted += !main.store().GetBool("Officer") && !main.fieldText("NavyText").isEmpty();
+        officers += main.store().GetBool(Flag::Officer);
+        enlisted += !main.store().GetBool(Flag::Officer) && !main.fieldText("NavyText").isEmpty();
         const QString first = dir.filePath(QString("first-%1.vcx2").arg(index));
         const QString second = dir.filePath(QString("second-%1.vcx2").arg(index));
         const QString before = restored(main);
@@ -145,10 +146,10 @@ TEST_F(FileModuleTest, CountsAreReAddedOneByOne)
     ASSERT_TRUE(host.messages.isEmpty()) << qPrintable(host.messages.join("\n"));
     EXPECT_EQ(main.store().SkillLevel("Pilot"), 3);
     EXPECT_EQ(main.store().BenefitRows(), (std::vector<ListEntry>{{"Middle Passage", 2}, {"Rovanteers' Aid", 1}}));
-    EXPECT_EQ(main.store().GetInt("Intelligence"), 9);
+    EXPECT_EQ(main.store().GetInt(Number::Intelligence), 9);
     EXPECT_EQ(main.fieldText("DexText"), "A");
-    EXPECT_EQ(main.store().GetInt("Dexterity"), 10);
-    EXPECT_EQ(main.store().GetInt("Age"), 30);
+    EXPECT_EQ(main.store().GetInt(Number::Dexterity), 10);
+    EXPECT_EQ(main.store().GetInt(Number::Age), 30);
     // The lines the additions logged are replaced by the file's log, whose
     // yearly headings are bold again.
     EXPECT_EQ(main.log().lines(), QStringList({"Age=18", "Term 1 Assignment 1", "end"}));
@@ -230,9 +231,8 @@ TEST_F(FileModuleTest, TheNobleTitleSelectsTheSex)
 TEST_F(FileModuleTest, TheSuggestedNameFollowsNameThenNavy)
 {
     const int upp[6] = {7, 10, 8, 9, 9, 6};
-    const char* const attributes[6] = {"Strength", "Dexterity", "Endurance", "Intelligence", "Education", "Social"};
     for (int i = 0; i < 6; ++i)
-        main.store().SaveInt(attributes[i], upp[i]);
+        main.store().SaveInt(Characteristics[i].attribute, upp[i]);
     struct Case {
         const char* name;
         const char* navy;

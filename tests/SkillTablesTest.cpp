@@ -47,13 +47,13 @@ TEST_F(SkillTables, TheNavyShiftsTheBranchTableAndLineAndCrewShareIt)
         int lowest, highest; // rows reached by a 1 and a 6
     };
     for (const Case& c : {Case{"Planetary", 1, 6}, Case{"Subsector", 2, 7}, Case{"Imperial", 3, 8}}) {
-        store.SaveStr("NavyType", c.navy);
+        store.SaveStr(Text::NavyType, c.navy);
         for (const char* branch : {"Line", "Crew"}) {
             EXPECT_EQ(draw([&] { return engine.GetBranchTableSkill(branch); }, 1), row("BranchSkills", "Branch", "Line/Crew", c.lowest)) << c.navy;
             EXPECT_EQ(draw([&] { return engine.GetBranchTableSkill(branch); }, 6), row("BranchSkills", "Branch", "Line/Crew", c.highest)) << c.navy;
         }
     }
-    store.SaveStr("NavyType", "");
+    store.SaveStr(Text::NavyType, "");
     EXPECT_EQ(engine.GetBranchSkill("Flight"), "") << "without a navy no die is rolled and no row matches";
     EXPECT_EQ(dice.queued(), 0u);
 }
@@ -72,8 +72,8 @@ TEST_F(SkillTables, ServiceTablesShiftWithRankAndCommission)
         {"Petty Officer", false, 9, 5, 10}, {"Command Officer", true, 10, 5, 10},
     };
     for (const Case& c : cases) {
-        store.SaveBool("Officer", c.officer);
-        store.SaveInt("Rank", c.rank);
+        store.SaveBool(Flag::Officer, c.officer);
+        store.SaveInt(Number::Rank, c.rank);
         for (auto draw2 : {&Module1::GetServiceTableSkill, &Module1::GetSkillTableSkill}) {
             EXPECT_EQ(draw([&] { return (engine.*draw2)(c.table); }, 1), row("ServiceSkills", "Category", c.table, c.lowest))
                 << c.table << " rank " << c.rank;
@@ -109,8 +109,8 @@ TEST_F(SkillTables, WeaponGroupsExpandIntoTheirMembers)
         {"Laser Weapons", {"Laser Carbine +1", "Laser Rifle +1"}, {"Laser Carbine-1", "Laser Rifle-1"}},
         {"Rifle", {"Rifle +1"}, {"Rifle-1"}},
     };
-    store.SaveInt("Intelligence", 12);
-    store.SaveInt("Education", 12);
+    store.SaveInt(Number::Intelligence, 12);
+    store.SaveInt(Number::Education, 12);
     for (const Case& c : cases) {
         store.DeleteSkills();
         view.log.clear();
@@ -159,8 +159,8 @@ TEST(BranchTable, TotalsMapToBranchesAtTheEdges)
 
 TEST_F(SkillTables, GetBranchNeverGivesTheCurrentBranchInCrossTraining)
 {
-    store.SaveBool("Officer", true);
-    store.SaveStr("NavyType", "Planetary");
+    store.SaveBool(Flag::Officer, true);
+    store.SaveStr(Text::NavyType, "Planetary");
     view.header[HeaderField::Branch] = "Line";
     engine.flags.OfficerXT = true;
     for (int face : {1, 2, 5, 3})
@@ -174,7 +174,7 @@ TEST_F(SkillTables, GetBranchNeverGivesTheCurrentBranchInCrossTraining)
 
 TEST_F(SkillTables, AnImperialEnlistedCharacterNeverRollsGunnery)
 {
-    store.SaveStr("NavyType", "Imperial");
+    store.SaveStr(Text::NavyType, "Imperial");
     for (int face = 1; face <= 6; ++face) {
         view.header[HeaderField::Branch] = "";
         dice.queue(face);

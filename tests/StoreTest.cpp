@@ -23,34 +23,34 @@ protected:
 
 TEST_F(StoreTest, ValuesWrittenAreReadBackFromNewConnections)
 {
-    store.SaveInt("Age", 22);
-    store.SaveBool("Officer", true);
-    store.SaveStr("NavyType", "Subsector");
+    store.SaveInt(Number::Age, 22);
+    store.SaveBool(Flag::Officer, true);
+    store.SaveStr(Text::NavyType, "Subsector");
     CharacterStore other(&sink);
     other.setFile(db.path());
-    EXPECT_EQ(other.GetInt("Age"), 22);
-    EXPECT_TRUE(other.GetBool("Officer"));
-    EXPECT_EQ(other.GetString("NavyType"), "Subsector");
+    EXPECT_EQ(other.GetInt(Number::Age), 22);
+    EXPECT_TRUE(other.GetBool(Flag::Officer));
+    EXPECT_EQ(other.GetString(Text::NavyType), "Subsector");
     EXPECT_TRUE(sink.errors.isEmpty());
 }
 
 TEST_F(StoreTest, TheTwoPensionRowsAreIndependent)
 {
-    store.SaveInt("Pension", 4000);
-    store.SaveBool("Pension", true);
-    store.SaveInt("Pension", 0);
-    EXPECT_TRUE(store.GetBool("Pension"));
-    store.SaveInt("Pension", 1500);
-    store.SaveBool("Pension", false);
-    EXPECT_EQ(store.GetInt("Pension"), 1500);
+    store.SaveInt(Number::Pension, 4000);
+    store.SaveBool(Flag::Pension, true);
+    store.SaveInt(Number::Pension, 0);
+    EXPECT_TRUE(store.GetBool(Flag::Pension));
+    store.SaveInt(Number::Pension, 1500);
+    store.SaveBool(Flag::Pension, false);
+    EXPECT_EQ(store.GetInt(Number::Pension), 1500);
 }
 
 TEST_F(StoreTest, TextWithQuotesIsStoredAsData)
 {
     const QString hostile = "x'); DROP TABLE Skills; --";
-    store.SaveStr("Branch", hostile);
+    store.SaveStr(Text::Branch, hostile);
     store.AddSkill(hostile);
-    EXPECT_EQ(store.GetString("Branch"), hostile);
+    EXPECT_EQ(store.GetString(Text::Branch), hostile);
     ASSERT_EQ(store.SkillRows().size(), 1u);
     EXPECT_EQ(store.SkillRows()[0].first, hostile);
     EXPECT_TRUE(sink.errors.isEmpty());
@@ -61,22 +61,34 @@ TEST_F(StoreTest, AMissingRowReadsAsNeutralAndIsNeverCreated)
     execRaw("DELETE FROM Characteristics WHERE Attribute = 'Cash'");
     execRaw("DELETE FROM Booleans WHERE Attribute = 'Medic'");
     execRaw("DELETE FROM Strings WHERE Attribute = 'Branch'");
-    store.SaveInt("Cash", 900);
-    store.SaveBool("Medic", true);
-    store.SaveStr("Branch", "Medical");
-    EXPECT_EQ(store.GetInt("Cash"), 0);
-    EXPECT_FALSE(store.GetBool("Medic"));
-    EXPECT_EQ(store.GetString("Branch"), "");
-    EXPECT_EQ(store.ReadInt("Cash"), 0);
+    store.SaveInt(Number::Cash, 900);
+    store.SaveBool(Flag::Medic, true);
+    store.SaveStr(Text::Branch, "Medical");
+    EXPECT_EQ(store.GetInt(Number::Cash), 0);
+    EXPECT_FALSE(store.GetBool(Flag::Medic));
+    EXPECT_EQ(store.GetString(Text::Branch), "");
+    EXPECT_EQ(store.ReadInt(Number::Cash), 0);
     EXPECT_TRUE(sink.errors.isEmpty());
 }
 
-TEST_F(StoreTest, NamesMatchWholeAndExactly)
+// Each attribute the program names is a row of the shipped database: a name
+// that missed its row would read as 0 and drop every value written to it.
+TEST_F(StoreTest, EveryAttributeNamesARowOfTheDatabase)
 {
-    store.SaveInt("Age", 30);
-    EXPECT_EQ(store.GetInt("age"), 0);
-    EXPECT_EQ(store.GetInt("Ag"), 0);
-    EXPECT_EQ(store.GetInt("Age"), 30);
+    for (int i = 0; i <= static_cast<int>(Number::Cash); ++i) {
+        const auto attribute = static_cast<Number>(i);
+        store.SaveInt(attribute, 100 + i);
+        EXPECT_EQ(store.GetInt(attribute), 100 + i) << attributeName(attribute).data();
+    }
+    for (int i = 0; i <= static_cast<int>(Flag::Pension); ++i) {
+        const auto attribute = static_cast<Flag>(i);
+        store.SaveBool(attribute, true);
+        EXPECT_TRUE(store.GetBool(attribute)) << attributeName(attribute).data();
+    }
+    for (Text attribute : {Text::NavyType, Text::Branch}) {
+        store.SaveStr(attribute, attributeName(attribute));
+        EXPECT_EQ(store.GetString(attribute), attributeName(attribute));
+    }
 }
 
 TEST_F(StoreTest, StepIntStopsAtItsBoundAndNeverMovesBackward)
@@ -86,9 +98,9 @@ TEST_F(StoreTest, StepIntStopsAtItsBoundAndNeverMovesBackward)
     };
     const Case cases[] = {{14, +1, 15}, {15, +1, 15}, {17, +1, 17}, {1, -1, 0}, {0, -1, 0}};
     for (const Case& c : cases) {
-        store.SaveInt("Education", c.start);
-        EXPECT_EQ(store.StepInt("Education", c.delta, 0, 15), c.expected) << c.start << " " << c.delta;
-        EXPECT_EQ(store.GetInt("Education"), c.expected);
+        store.SaveInt(Number::Education, c.start);
+        EXPECT_EQ(store.StepInt(Number::Education, c.delta, 0, 15), c.expected) << c.start << " " << c.delta;
+        EXPECT_EQ(store.GetInt(Number::Education), c.expected);
     }
 }
 
@@ -184,14 +196,14 @@ TEST(StoreFailure, EveryOperationOnAMissingFileReportsAndReturnsNeutral)
     store.setFile(db.missing());
 
     const std::vector<std::function<void()>> operations = {
-        [&] { EXPECT_EQ(store.GetInt("Age"), 0); },
-        [&] { EXPECT_FALSE(store.GetBool("Officer")); },
-        [&] { EXPECT_EQ(store.GetString("NavyType"), ""); },
-        [&] { EXPECT_EQ(store.ReadInt("Age"), std::nullopt); },
-        [&] { store.SaveInt("Age", 1); },
-        [&] { store.SaveBool("Officer", true); },
-        [&] { store.SaveStr("Branch", "Flight"); },
-        [&] { EXPECT_EQ(store.StepInt("Rank", 1, 0, 10), std::nullopt); },
+        [&] { EXPECT_EQ(store.GetInt(Number::Age), 0); },
+        [&] { EXPECT_FALSE(store.GetBool(Flag::Officer)); },
+        [&] { EXPECT_EQ(store.GetString(Text::NavyType), ""); },
+        [&] { EXPECT_EQ(store.ReadInt(Number::Age), std::nullopt); },
+        [&] { store.SaveInt(Number::Age, 1); },
+        [&] { store.SaveBool(Flag::Officer, true); },
+        [&] { store.SaveStr(Text::Branch, "Flight"); },
+        [&] { EXPECT_EQ(store.StepInt(Number::Rank, 1, 0, 10), std::nullopt); },
         [&] { store.AddSkill("Pilot"); },
         [&] { EXPECT_TRUE(store.GetSkills().isEmpty()); },
         [&] { EXPECT_FALSE(store.HasBenefit("Low Passage")); },
@@ -217,8 +229,8 @@ TEST(StoreFailure, AFileThatIsNotADatabaseIsReportedNotTrusted)
     RecordingSink sink;
     CharacterStore store(&sink);
     store.setFile(db.path());
-    EXPECT_EQ(store.GetInt("Age"), 0);
-    store.SaveInt("Age", 3);
+    EXPECT_EQ(store.GetInt(Number::Age), 0);
+    store.SaveInt(Number::Age, 3);
     ASSERT_EQ(sink.errors.size(), 2);
     EXPECT_TRUE(sink.errors[0].startsWith("Database Error: 26\n\n")) << qPrintable(sink.errors[0]);
 }

@@ -81,8 +81,8 @@ TEST_F(WizardTest, RollMakesANewCharacterOnPageZero)
     EXPECT_TRUE(f.at("NavyPlacard").visible());
     EXPECT_TRUE(f.at("ServiceRadioButton", 0).checked());
     EXPECT_TRUE(main.usable(f.at("ServiceButton")));
-    EXPECT_EQ(main.store().GetInt("Dexterity"), 12);
-    EXPECT_EQ(main.store().GetInt("Age"), 18);
+    EXPECT_EQ(main.store().GetInt(Number::Dexterity), 12);
+    EXPECT_EQ(main.store().GetInt(Number::Age), 18);
     EXPECT_TRUE(host.calls.isEmpty());
 }
 
@@ -93,9 +93,9 @@ TEST_F(WizardTest, RollDiscardsTheWholePreviousCharacter)
     store.AddSkill("Pilot");
     store.AddBenefit("Low Passage");
     store.AddXT("Flight");
-    store.SaveBool("Officer", true);
-    store.SaveInt("Rank", 4);
-    store.SaveStr("NavyType", "Imperial");
+    store.SaveBool(Flag::Officer, true);
+    store.SaveInt(Number::Rank, 4);
+    store.SaveStr(Text::NavyType, "Imperial");
     main.form().at("NavyText").setCaption("Imperial");
     main.engine().flags.Promoted = true;
     main.engine().flags.DecorationDM = 3;
@@ -109,9 +109,9 @@ TEST_F(WizardTest, RollDiscardsTheWholePreviousCharacter)
     EXPECT_TRUE(store.GetSkills().isEmpty());
     EXPECT_TRUE(store.GetBenefits().isEmpty());
     EXPECT_TRUE(store.CrossTrainingRows().isEmpty());
-    EXPECT_FALSE(store.GetBool("Officer"));
-    EXPECT_EQ(store.GetInt("Rank"), 0);
-    EXPECT_EQ(store.GetString("NavyType"), "");
+    EXPECT_FALSE(store.GetBool(Flag::Officer));
+    EXPECT_EQ(store.GetInt(Number::Rank), 0);
+    EXPECT_EQ(store.GetString(Text::NavyType), "");
     EXPECT_EQ(main.form().at("NavyText").caption(), "");
     EXPECT_FALSE(main.engine().flags.Promoted);
     EXPECT_EQ(main.engine().flags.DecorationDM, 0);
@@ -178,7 +178,7 @@ TEST_F(WizardTest, ClosingLeavesAnEmptyCharacter)
 {
     roll({6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6});
     main.store().AddSkill("Pilot");
-    main.store().SaveBool("Pension", true); // the file's flag survives a reset
+    main.store().SaveBool(Flag::Pension, true); // the file's flag survives a reset
     main.Event_Close();
     CharacterStore& store = main.store();
     for (const auto& [name, value] : store.AttributeRows("Characteristics"))
@@ -239,7 +239,7 @@ TEST_F(WizardTest, DistinctErrorsOfOneActionEachGetABox)
     }
     main.action([&] {
         main.engine().SetNobility(Sex::Male); // the character database fails first
-        main.store().SaveInt("Age", 1);
+        main.store().SaveInt(Number::Age, 1);
         (void)main.rules().select("select Male from Nobility");
     });
     ASSERT_EQ(host.calls.size(), 1);

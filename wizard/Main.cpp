@@ -1,5 +1,6 @@
 #include "wizard/Main.h"
 
+#include "engine/Characteristics.h"
 #include "engine/Hex.h"
 #include "wizard/Host.h"
 
@@ -250,8 +251,8 @@ void Main::boldLastLogLine()
 
 void Main::ageStep(int years)
 {
-    const int age = store_.GetInt(QStringLiteral("Age")) + years;
-    store_.SaveInt(QStringLiteral("Age"), age);
+    const int age = store_.GetInt(Number::Age) + years;
+    store_.SaveInt(Number::Age, age);
     setHeaderText(HeaderField::Age, QString::number(age));
     engine_.AddToLog(QStringLiteral("Age=") + QString::number(age));
 }
@@ -259,8 +260,8 @@ void Main::ageStep(int years)
 void Main::educationStep(int gain)
 {
     engine_.AddToLog(QStringLiteral("Edu +") + QString::number(gain));
-    const int education = store_.GetInt(QStringLiteral("Education")) + gain;
-    store_.SaveInt(QStringLiteral("Education"), education);
+    const int education = store_.GetInt(Number::Education) + gain;
+    store_.SaveInt(Number::Education, education);
     setHeaderText(HeaderField::Edu, Hx(education));
 }
 
@@ -308,27 +309,27 @@ void Main::PagePanel1_Change()
 
 void Main::ResetData()
 {
-    for (const char* attribute : {"Strength", "Dexterity", "Endurance", "Intelligence", "Education", "Social"})
-        store_.SaveInt(QLatin1String(attribute), 0);
-    store_.SaveInt(QStringLiteral("Age"), 0);
-    store_.SaveInt(QStringLiteral("Term"), 0);
-    store_.SaveInt(QStringLiteral("Assignment"), 0);
+    for (const Characteristic& c : Characteristics)
+        store_.SaveInt(c.attribute, 0);
+    store_.SaveInt(Number::Age, 0);
+    store_.SaveInt(Number::Term, 0);
+    store_.SaveInt(Number::Assignment, 0);
 
-    for (const char* flag : {"Academy", "Honors", "College", "NOTC", "Medic", "Flight"})
-        store_.SaveBool(QLatin1String(flag), false);
-    store_.SaveInt(QStringLiteral("Rank"), 0);
-    store_.SaveBool(QStringLiteral("Officer"), false);
+    for (Flag flag : {Flag::Academy, Flag::Honors, Flag::College, Flag::NOTC, Flag::Medic, Flag::Flight})
+        store_.SaveBool(flag, false);
+    store_.SaveInt(Number::Rank, 0);
+    store_.SaveBool(Flag::Officer, false);
 
-    store_.SaveBool(QStringLiteral("Retired"), false);
-    store_.SaveInt(QStringLiteral("Pension"), 0);
-    store_.SaveStr(QStringLiteral("NavyType"), QString());
-    store_.SaveStr(QStringLiteral("Branch"), QString());
+    store_.SaveBool(Flag::Retired, false);
+    store_.SaveInt(Number::Pension, 0);
+    store_.SaveStr(Text::NavyType, QString());
+    store_.SaveStr(Text::Branch, QString());
 
     store_.DeleteSkills();
     store_.DeleteDecorations();
     store_.DeleteSAs();
     store_.DeleteBenefits();
-    store_.SaveInt(QStringLiteral("Cash"), 0);
+    store_.SaveInt(Number::Cash, 0);
     store_.DeleteXT();
 
     // Every flag, not only those the pages would otherwise read stale: a new

@@ -222,7 +222,7 @@ std::optional<QString> CareerWalk::move(const CharacterPlan& plan)
         break;
     case 8: {
         // The duty roll, for the special duty page still to be shown.
-        const bool officer = main_.store().GetBool(QStringLiteral("Officer"));
+        const bool officer = main_.store().GetBool(Flag::Officer);
         main_.check(QStringLiteral("SpecialDutyCheckBox"), false);
         if (officer && missing(13))
             queue({4, 6}); // attaché or aide, then the aide's post
@@ -237,7 +237,7 @@ std::optional<QString> CareerWalk::move(const CharacterPlan& plan)
         break;
     case 10: {
         // Serves on while the character has pages left to show.
-        const int term = main_.store().GetInt(QStringLiteral("Term"));
+        const int term = main_.store().GetInt(Number::Term);
         bool stays = false;
         for (int aim : plan.aims)
             stays = stays || (aim != 10 && aim != 14 && aim != 17 && missing(aim));

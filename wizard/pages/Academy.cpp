@@ -12,7 +12,7 @@ void Main::registerAcademy()
 
 void Main::EnterAcademy()
 {
-    const bool mayApply = store_.GetInt(QStringLiteral("Social")) >= 8;
+    const bool mayApply = store_.GetInt(Number::Social) >= 8;
     setEnabled({"NALabel1", "NALabel2", "NALabel3"}, mayApply);
     Control& academy = form_.at(QStringLiteral("NARadioButton"), 0);
     academy.setEnabled(mayApply);
@@ -35,12 +35,12 @@ void Main::Induct()
 void Main::NAButton_Action()
 {
     engine_.flags.FirstTerm = true;
-    const auto attribute = [this](const char* name) { return store_.GetInt(QLatin1String(name)); };
+    const auto attribute = [this](Number name) { return store_.GetInt(name); };
     Control& academy = form_.at(QStringLiteral("NARadioButton"), 0);
     Control& college = form_.at(QStringLiteral("NARadioButton"), 1);
 
     if (academy.checked()) {
-        if (engine_.Roll2Dice() + (attribute("Social") >= 10 ? 2 : 0) < 10) {
+        if (engine_.Roll2Dice() + (attribute(Number::Social) >= 10 ? 2 : 0) < 10) {
             engine_.AddToLog(QStringLiteral("Denied admission to Naval Academy"));
             academy.setEnabled(false);
             academy.setChecked(false);
@@ -49,22 +49,22 @@ void Main::NAButton_Action()
                 college.setChecked(true);
         } else {
             engine_.AddToLog(QStringLiteral("Admitted to Naval Academy"));
-            if (engine_.Roll2Dice() + (attribute("Intelligence") >= 8 ? 2 : 0) < 9) {
+            if (engine_.Roll2Dice() + (attribute(Number::Intelligence) >= 8 ? 2 : 0) < 9) {
                 engine_.AddToLog(QStringLiteral("Failed to graduate from Naval Academy"));
                 ageStep(1);
                 engine_.SetTerm(1, 2);
                 engine_.BranchRouting(5);
             } else {
-                store_.SaveBool(QStringLiteral("Academy"), true);
-                store_.SaveBool(QStringLiteral("Officer"), true);
-                if (engine_.Roll2Dice() + (attribute("Intelligence") >= 9 ? 1 : 0) >= 9) {
-                    store_.SaveBool(QStringLiteral("Honors"), true);
+                store_.SaveBool(Flag::Academy, true);
+                store_.SaveBool(Flag::Officer, true);
+                if (engine_.Roll2Dice() + (attribute(Number::Intelligence) >= 9 ? 1 : 0) >= 9) {
+                    store_.SaveBool(Flag::Honors, true);
                     engine_.AddToLog(QStringLiteral("Graduated from Naval Academy with honors"));
                 } else {
                     engine_.AddToLog(QStringLiteral("Graduated from Naval Academy"));
                 }
                 engine_.IncRank();
-                educationStep(std::max(1, engine_.Roll1Die() - 3 + (attribute("Intelligence") >= 9 ? 1 : 0)));
+                educationStep(std::max(1, engine_.Roll1Die() - 3 + (attribute(Number::Intelligence) >= 9 ? 1 : 0)));
                 for (const char* skill : {"Vacc Suit", "Navigation", "Engineering"}) {
                     if (engine_.Roll1Die() >= 4) {
                         engine_.AddSkill(QLatin1String(skill));
@@ -72,7 +72,7 @@ void Main::NAButton_Action()
                     }
                 }
                 ageStep(4);
-                if (store_.GetBool(QStringLiteral("Honors"))) {
+                if (store_.GetBool(Flag::Honors)) {
                     setPage(2);
                 } else {
                     engine_.SetTerm(1, 1);
@@ -83,7 +83,7 @@ void Main::NAButton_Action()
             setEnabled({"CollegeLabel1", "CollegeLabel2", "CollegeLabel3", "NACheckBox"}, true);
         }
     } else if (college.checked()) {
-        if (engine_.Roll2Dice() + (attribute("Education") >= 9 ? 2 : 0) < 9) {
+        if (engine_.Roll2Dice() + (attribute(Number::Education) >= 9 ? 2 : 0) < 9) {
             engine_.AddToLog(QStringLiteral("Denied admission to College"));
             college.setEnabled(false);
             college.setChecked(false);
@@ -92,39 +92,39 @@ void Main::NAButton_Action()
                 academy.setChecked(true);
         } else {
             engine_.AddToLog(QStringLiteral("Admitted to College"));
-            if (engine_.Roll2Dice() + (attribute("Intelligence") >= 8 ? 2 : 0) < 7) {
+            if (engine_.Roll2Dice() + (attribute(Number::Intelligence) >= 8 ? 2 : 0) < 7) {
                 engine_.AddToLog(QStringLiteral("Failed to graduate from College"));
                 ageStep(1);
                 engine_.SetTerm(1, 2);
                 engine_.BranchRouting(5);
             } else {
-                store_.SaveBool(QStringLiteral("College"), true);
+                store_.SaveBool(Flag::College, true);
                 bool notc = false;
                 if (form_.at(QStringLiteral("NACheckBox")).checked()) {
-                    notc = engine_.Roll2Dice() + (attribute("Social") >= 10 ? 1 : 0) >= 8;
+                    notc = engine_.Roll2Dice() + (attribute(Number::Social) >= 10 ? 1 : 0) >= 8;
                     if (notc) {
-                        store_.SaveBool(QStringLiteral("NOTC"), true);
-                        store_.SaveBool(QStringLiteral("Officer"), true);
+                        store_.SaveBool(Flag::NOTC, true);
+                        store_.SaveBool(Flag::Officer, true);
                         engine_.AddToLog(QStringLiteral("Enrolled in NOTC"));
                     } else {
                         engine_.AddToLog(QStringLiteral("Denied admission to NOTC"));
                     }
                 }
-                if (engine_.Roll2Dice() + (attribute("Education") >= 10 ? 1 : 0) >= 10) {
-                    store_.SaveBool(QStringLiteral("Honors"), true);
+                if (engine_.Roll2Dice() + (attribute(Number::Education) >= 10 ? 1 : 0) >= 10) {
+                    store_.SaveBool(Flag::Honors, true);
                     engine_.AddToLog(QStringLiteral("Graduated from College with honors"));
                 } else {
                     engine_.AddToLog(QStringLiteral("Graduated from College"));
                 }
                 if (notc)
                     engine_.IncRank();
-                educationStep(std::max(1, engine_.Roll1Die() - 2 + (attribute("Intelligence") >= 9 ? 1 : 0)));
+                educationStep(std::max(1, engine_.Roll1Die() - 2 + (attribute(Number::Intelligence) >= 9 ? 1 : 0)));
                 ageStep(4);
-                if (store_.GetBool(QStringLiteral("Honors"))) {
+                if (store_.GetBool(Flag::Honors)) {
                     setPage(2);
                 } else {
                     engine_.SetTerm(1, 1);
-                    engine_.BranchRouting(store_.GetBool(QStringLiteral("Officer")) ? 6 : 5);
+                    engine_.BranchRouting(store_.GetBool(Flag::Officer) ? 6 : 5);
                 }
             }
             academy.setEnabled(true);

@@ -71,7 +71,7 @@ void Main::AssignmentCycle()
         } else if (flags.Aide) {
             flags.Aide = false;
             engine_.DoSpecialDuty(flags.AideSD);
-        } else if (store_.GetInt(QStringLiteral("Social")) >= 11 || store_.GetBool(QStringLiteral("College"))) {
+        } else if (store_.GetInt(Number::Social) >= 11 || store_.GetBool(Flag::College)) {
             setPage(8);
         } else {
             engine_.DoSpecialDuty(engine_.SplitAttacheAide(engine_.GetSpecialDuty(engine_.Roll1Die())));
@@ -79,7 +79,7 @@ void Main::AssignmentCycle()
         return;
     }
 
-    const bool officer = store_.GetBool(QStringLiteral("Officer"));
+    const bool officer = store_.GetBool(Flag::Officer);
     if (officer && !flags.CommandAttempt) {
         flags.CommandAttempt = true;
         flags.CommandAssignment = assignment;
@@ -116,11 +116,11 @@ void Main::CommandButton_Action()
         static const QHash<QString, int> targets = {{"Line", 7},        {"Flight", 8},  {"Gunnery", 9},
                                                     {"Engineering", 10}, {"Medical", 11}, {"Technical", 12}};
         const int target = targets.value(branches::rollKey(headerText(HeaderField::Branch)), 0);
-        const int rank = store_.GetInt(QStringLiteral("Rank"));
+        const int rank = store_.GetInt(Number::Rank);
         int dm = rank <= 2 ? -2 : rank <= 4 ? -1 : 0;
-        dm += store_.GetInt(QStringLiteral("Social")) >= 11 ? 1 : 0;
-        dm -= store_.GetInt(QStringLiteral("Intelligence")) <= 7 ? 1 : 0;
-        dm -= store_.GetInt(QStringLiteral("Education")) <= 7 ? 1 : 0;
+        dm += store_.GetInt(Number::Social) >= 11 ? 1 : 0;
+        dm -= store_.GetInt(Number::Intelligence) <= 7 ? 1 : 0;
+        dm -= store_.GetInt(Number::Education) <= 7 ? 1 : 0;
         flags.Command = engine_.Roll2Dice() + dm >= target;
     } else if (selected("CommandRadioButton", 1)) {
         flags.Command = false;

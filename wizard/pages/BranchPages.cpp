@@ -24,7 +24,7 @@ void Main::EnterBranchSoc()
 {
     const auto button = [this](int i) -> Control& { return form_.at(QStringLiteral("BranchSocRadioButton"), i); };
     const GenerationFlags& flags = engine_.flags;
-    if (store_.GetBool(QStringLiteral("Officer")) || flags.OCSBranch) {
+    if (store_.GetBool(Flag::Officer) || flags.OCSBranch) {
         button(1).setEnabled(true);
         if (flags.OfficerXT) {
             // Cross-training: anything but the branch served now.
@@ -51,7 +51,7 @@ void Main::EnterBranchSoc()
 void Main::BranchSocButton_Action()
 {
     const int chosen = form_.selectedIndex(QStringLiteral("BranchSocRadioButton"));
-    const bool officer = store_.GetBool(QStringLiteral("Officer"));
+    const bool officer = store_.GetBool(Flag::Officer);
     const GenerationFlags& flags = engine_.flags;
     if (chosen >= 0) {
         QString branch = QLatin1String(SocBranches[chosen]);
@@ -66,7 +66,7 @@ void Main::BranchSocButton_Action()
 
 void Main::EnterBranchDM()
 {
-    const bool officer = store_.GetBool(QStringLiteral("Officer"));
+    const bool officer = store_.GetBool(Flag::Officer);
     setEnabled({"BranchDMEnlLabel", "BranchDMEnlLabel1"}, !officer);
     setEnabled({"BranchDMOffLabel", "BranchDMOffLabel1"}, officer);
     const auto allow = [this](const char* box, bool allowed) {
@@ -75,8 +75,8 @@ void Main::EnterBranchDM()
         if (!allowed)
             control.setChecked(false);
     };
-    allow("BranchDMEduCheckBox", store_.GetInt(QStringLiteral("Education")) >= 9);
-    allow("BranchDMIntCheckBox", store_.GetInt(QStringLiteral("Intelligence")) >= 10);
+    allow("BranchDMEduCheckBox", store_.GetInt(Number::Education) >= 9);
+    allow("BranchDMIntCheckBox", store_.GetInt(Number::Intelligence) >= 10);
     Control& button = form_.at(QStringLiteral("BranchDMButton"));
     button.setEnabled(true);
     button.setDefault(true);
@@ -86,8 +86,8 @@ void Main::BranchDMButton_Action()
 {
     const int modifier = (form_.at(QStringLiteral("BranchDMEduCheckBox")).checked() ? 2 : 0) +
                          (form_.at(QStringLiteral("BranchDMIntCheckBox")).checked() ? 2 : 0) +
-                         (store_.GetString(QStringLiteral("NavyType")) == QLatin1String("Imperial") ? -2 : 0);
-    const bool officer = store_.GetBool(QStringLiteral("Officer"));
+                         (store_.GetString(Text::NavyType) == QLatin1String("Imperial") ? -2 : 0);
+    const bool officer = store_.GetBool(Flag::Officer);
     const QString current = headerText(HeaderField::Branch);
     QString branch;
     do {

@@ -48,7 +48,7 @@ void Main::registerSpecialDutyPages()
 
 void Main::EnterSpecialDuty()
 {
-    const bool officer = store_.GetBool(QStringLiteral("Officer"));
+    const bool officer = store_.GetBool(Flag::Officer);
     setEnabled({"SpecialDutyEnLabel", "SpecialDutyEnLabel1"}, !officer);
     setEnabled({"SpecialDutyOffLabel", "SpecialDutyOffLabel1"}, officer);
 }
@@ -62,7 +62,7 @@ void Main::SpecialDutyButton_Action()
 void Main::EnterBranchXT()
 {
     const int own = [this] {
-        const QString branch = store_.GetString(QStringLiteral("Branch"));
+        const QString branch = store_.GetString(Text::Branch);
         for (int i = 0; i < 5; ++i)
             if (branches::same(branch, QLatin1String(XTBranches[i][0])))
                 return i;
@@ -141,10 +141,10 @@ void Main::BranchOCSButton_Action()
     const int chosen = form_.selectedIndex(QStringLiteral("BranchOCSRadioButton"));
     if (chosen >= 0) {
         QString branch = QLatin1String(OCSBranches[chosen]);
-        if (chosen == 0 && !engine_.flags.OCSBranch && !store_.GetBool(QStringLiteral("Officer")))
+        if (chosen == 0 && !engine_.flags.OCSBranch && !store_.GetBool(Flag::Officer))
             branch = QStringLiteral("Crew");
         setHeaderText(HeaderField::Branch, branch);
-        store_.SaveStr(QStringLiteral("Branch"), branch);
+        store_.SaveStr(Text::Branch, branch);
         engine_.AddToLog(QStringLiteral("Selected ") + branch + QStringLiteral(" branch"));
         store_.AddXT(branch);
     }

@@ -34,8 +34,8 @@ void Main::EnterEnlistment()
 
 void Main::ServiceButton_Action()
 {
-    const int intelligence = store_.GetInt(QStringLiteral("Intelligence"));
-    const int education = store_.GetInt(QStringLiteral("Education"));
+    const int intelligence = store_.GetInt(Number::Intelligence);
+    const int education = store_.GetInt(Number::Education);
     const int dm = (intelligence >= 8 ? 1 : 0) + (education >= 9 ? 2 : 0);
 
     const int chosen = form_.selectedIndex(QStringLiteral("ServiceRadioButton"));
@@ -51,7 +51,7 @@ void Main::ServiceButton_Action()
             form_.at(QStringLiteral("ServiceRadioButton"), navy.afterFailure).setChecked(true);
         } else {
             setHeaderText(HeaderField::Navy, name);
-            store_.SaveStr(QStringLiteral("NavyType"), name);
+            store_.SaveStr(Text::NavyType, name);
             engine_.AddToLog(QStringLiteral("Successfully enlisted in ") + name + QStringLiteral(" Navy"));
             engine_.AddToLog(QStringLiteral("Adjust tech level to match naval service"));
             for (int i = 0; i < 3; ++i) {

@@ -27,7 +27,7 @@ void Main::EnlistedTraining()
     engine_.LearnTrainingEntry(engine_.GetBranchTableSkill(branch));
     engine_.flags.SkillSelection.clear();
     engine_.IncAge();
-    engine_.SetTerm(1, store_.GetInt(QStringLiteral("Assignment")) == 2 ? 3 : 2);
+    engine_.SetTerm(1, store_.GetInt(Number::Assignment) == 2 ? 3 : 2);
     engine_.flags.FirstTerm = false;
 }
 
@@ -58,7 +58,7 @@ void Main::OfficerButton_Action()
     form_.at(QStringLiteral("OfficerTotalLabel")).setCaption(QString::number(flags.TrainingRolls));
     if (flags.TrainingRolls == 0) {
         engine_.IncAge();
-        engine_.SetTerm(1, store_.GetInt(QStringLiteral("Assignment")) + 1);
+        engine_.SetTerm(1, store_.GetInt(Number::Assignment) + 1);
         flags.FirstTerm = false;
         setPage(5);
     }

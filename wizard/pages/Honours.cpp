@@ -13,7 +13,7 @@ void Main::registerHonours()
 void Main::EnterHonours()
 {
     // Flight school is closed to a college graduate outside NOTC.
-    const bool flightOpen = !(store_.GetBool(QStringLiteral("College")) && !store_.GetBool(QStringLiteral("NOTC")));
+    const bool flightOpen = !(store_.GetBool(Flag::College) && !store_.GetBool(Flag::NOTC));
     Control& flight = form_.at(QStringLiteral("HonorsRadioButton"), 1);
     flight.setEnabled(flightOpen);
     if (!flightOpen)
@@ -25,16 +25,16 @@ void Main::EnterHonours()
 
 void Main::HonoursRouting()
 {
-    engine_.BranchRouting(store_.GetBool(QStringLiteral("Officer")) ? 6 : 5);
+    engine_.BranchRouting(store_.GetBool(Flag::Officer) ? 6 : 5);
 }
 
 void Main::MedicalSchool()
 {
     Control& medical = form_.at(QStringLiteral("HonorsRadioButton"), 0);
     Control& flight = form_.at(QStringLiteral("HonorsRadioButton"), 1);
-    const auto attribute = [this](const char* name) { return store_.GetInt(QLatin1String(name)); };
+    const auto attribute = [this](Number name) { return store_.GetInt(name); };
 
-    if (engine_.Roll2Dice() + (attribute("Education") >= 10 ? 2 : 0) < 9) {
+    if (engine_.Roll2Dice() + (attribute(Number::Education) >= 10 ? 2 : 0) < 9) {
         engine_.AddToLog(QStringLiteral("Denied admission to Medical School"));
         medical.setEnabled(false);
         medical.setChecked(false);
@@ -43,19 +43,19 @@ void Main::MedicalSchool()
         return;
     }
     engine_.AddToLog(QStringLiteral("Admitted to Medical School"));
-    if (engine_.Roll2Dice() + (attribute("Intelligence") >= 9 ? 2 : 0) < 8) {
+    if (engine_.Roll2Dice() + (attribute(Number::Intelligence) >= 9 ? 2 : 0) < 8) {
         engine_.AddToLog(QStringLiteral("Failed to graduate from Medical School"));
         ageStep(1);
         engine_.SetTerm(1, 2);
         HonoursRouting();
     } else {
-        store_.SaveBool(QStringLiteral("Medic"), true);
+        store_.SaveBool(Flag::Medic, true);
         store_.AddSA(QStringLiteral("Medical School"));
-        const bool honours = engine_.Roll2Dice() + (attribute("Education") >= 11 ? 1 : 0) >= 11;
+        const bool honours = engine_.Roll2Dice() + (attribute(Number::Education) >= 11 ? 1 : 0) >= 11;
         engine_.AddToLog(honours ? QStringLiteral("Graduated from Medical School with honors")
                                  : QStringLiteral("Graduated from Medical School"));
-        if (!store_.GetBool(QStringLiteral("Officer"))) {
-            store_.SaveBool(QStringLiteral("Officer"), true);
+        if (!store_.GetBool(Flag::Officer)) {
+            store_.SaveBool(Flag::Officer, true);
             engine_.IncRank();
         }
         engine_.IncRank();
@@ -70,11 +70,11 @@ void Main::MedicalSchool()
         }
         engine_.AddSkill(QStringLiteral("Administration"));
         engine_.AddToLog(QStringLiteral("Administration +1"));
-        const int education = attribute("Education") + 1;
-        store_.SaveInt(QStringLiteral("Education"), education);
+        const int education = attribute(Number::Education) + 1;
+        store_.SaveInt(Number::Education, education);
         engine_.AddToLog(QStringLiteral("Edu +1"));
         setHeaderText(HeaderField::Edu, Hx(education));
-        store_.SaveStr(QStringLiteral("Branch"), QStringLiteral("Medical"));
+        store_.SaveStr(Text::Branch, QStringLiteral("Medical"));
         engine_.AddToLog(QStringLiteral("Assigned to Medical branch"));
         setHeaderText(HeaderField::Branch, QStringLiteral("Medical"));
         store_.AddXT(QStringLiteral("Medical"));
@@ -90,9 +90,9 @@ void Main::FlightSchool()
 {
     Control& medical = form_.at(QStringLiteral("HonorsRadioButton"), 0);
     Control& flight = form_.at(QStringLiteral("HonorsRadioButton"), 1);
-    const auto attribute = [this](const char* name) { return store_.GetInt(QLatin1String(name)); };
+    const auto attribute = [this](Number name) { return store_.GetInt(name); };
 
-    if (engine_.Roll2Dice() + (attribute("Dexterity") >= 9 ? 1 : 0) < 9) {
+    if (engine_.Roll2Dice() + (attribute(Number::Dexterity) >= 9 ? 1 : 0) < 9) {
         engine_.AddToLog(QStringLiteral("Denied admission to Flight School"));
         flight.setEnabled(false);
         flight.setChecked(false);
@@ -102,13 +102,13 @@ void Main::FlightSchool()
         return;
     }
     engine_.AddToLog(QStringLiteral("Admitted to Flight School"));
-    if (engine_.Roll2Dice() + (attribute("Intelligence") >= 8 ? 1 : 0) < 7) {
+    if (engine_.Roll2Dice() + (attribute(Number::Intelligence) >= 8 ? 1 : 0) < 7) {
         engine_.AddToLog(QStringLiteral("Failed to graduate from Flight School"));
         ageStep(1);
         engine_.SetTerm(1, 2);
         HonoursRouting();
     } else {
-        store_.SaveBool(QStringLiteral("Flight"), true);
+        store_.SaveBool(Flag::Flight, true);
         store_.AddSA(QStringLiteral("Flight School"));
         if (engine_.Roll1Die() >= 4) {
             engine_.AddSkill(QStringLiteral("Pilot"));
@@ -126,7 +126,7 @@ void Main::FlightSchool()
             engine_.AddSkill(QStringLiteral("Navigation"));
             engine_.AddToLog(QStringLiteral("Navigation +1"));
         }
-        store_.SaveStr(QStringLiteral("Branch"), QStringLiteral("Flight"));
+        store_.SaveStr(Text::Branch, QStringLiteral("Flight"));
         engine_.AddToLog(QStringLiteral("Assigned to Flight branch"));
         setHeaderText(HeaderField::Branch, QStringLiteral("Flight"));
         store_.AddXT(QStringLiteral("Flight"));

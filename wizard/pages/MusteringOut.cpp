@@ -14,14 +14,14 @@ void Main::EnterMuster()
 {
     form_.at(QStringLiteral("MusterRadioButton"), 1).setEnabled(true);
     form_.at(QStringLiteral("MusterCLabel")).setEnabled(true);
-    const int term = store_.GetInt(QStringLiteral("Term"));
-    if (store_.GetBool(QStringLiteral("Retired"))) {
+    const int term = store_.GetInt(Number::Term);
+    if (store_.GetBool(Flag::Retired)) {
         const int pension = term == 5 ? 4000 : term == 6 ? 6000 : term == 7 ? 8000 : term == 8 ? 10000 : 0;
-        store_.SaveInt(QStringLiteral("Pension"), pension);
+        store_.SaveInt(Number::Pension, pension);
         engine_.AddToLog(QStringLiteral("Annual retirement pay is CR") + QString::number(pension));
     }
-    const bool officer = store_.GetBool(QStringLiteral("Officer"));
-    const int rank = store_.GetInt(QStringLiteral("Rank"));
+    const bool officer = store_.GetBool(Flag::Officer);
+    const int rank = store_.GetInt(Number::Rank);
     form_.at(QStringLiteral("MusterCheckbox")).setEnabled(officer && rank >= 6);
     TotalRolls = term + (officer ? (rank >= 4 ? 2 : 1) : 0);
     CashRolls = std::min(TotalRolls, 3);
@@ -36,7 +36,7 @@ void Main::MusterButton_Action()
     } else if (selected("MusterRadioButton", 1)) {
         const int amount = engine_.GetCashBenefit();
         engine_.AddToLog(QStringLiteral("Cash benefit: CR") + QString::number(amount));
-        store_.SaveInt(QStringLiteral("Cash"), store_.GetInt(QStringLiteral("Cash")) + amount);
+        store_.SaveInt(Number::Cash, store_.GetInt(Number::Cash) + amount);
         --CashRolls;
         --TotalRolls;
     }

@@ -10,12 +10,12 @@ void Main::registerReenlistment()
 
 void Main::EnterReenlist()
 {
-    const int term = store_.GetInt(QStringLiteral("Term"));
+    const int term = store_.GetInt(Number::Term);
     Control& reenlist = form_.at(QStringLiteral("ReenlistRadioButton"), 0);
     Control& leave = form_.at(QStringLiteral("ReenlistRadioButton"), 1);
     if (term >= 8) {
         engine_.AddToLog(QStringLiteral("Retired due to age"));
-        store_.SaveBool(QStringLiteral("Retired"), true);
+        store_.SaveBool(Flag::Retired, true);
         setPage(17);
     } else if (term == 7) {
         reenlist.setEnabled(false);
@@ -28,19 +28,19 @@ void Main::EnterReenlist()
 
 void Main::ReenlistButton_Action()
 {
-    const int term = store_.GetInt(QStringLiteral("Term"));
+    const int term = store_.GetInt(Number::Term);
     const auto leave = [&](const char* mustered, const char* retired) {
         if (term < 5) {
             engine_.AddToLog(QLatin1String(mustered));
         } else {
-            store_.SaveBool(QStringLiteral("Retired"), true);
+            store_.SaveBool(Flag::Retired, true);
             engine_.AddToLog(QLatin1String(retired));
         }
         setPage(17);
     };
     if (selected("ReenlistRadioButton", 0)) {
-        const bool officer = store_.GetBool(QStringLiteral("Officer"));
-        const int dm = officer || store_.GetInt(QStringLiteral("Rank")) >= 4 ? 1 : 0;
+        const bool officer = store_.GetBool(Flag::Officer);
+        const int dm = officer || store_.GetInt(Number::Rank) >= 4 ? 1 : 0;
         if (engine_.Roll2Dice() + dm >= 6) {
             engine_.AddToLog(QStringLiteral("Reenlistment successful"));
             ContinueIntoNewTerm();
@@ -58,7 +58,7 @@ void Main::ReenlistButton_Action()
 
 void Main::ContinueIntoNewTerm()
 {
-    engine_.SetTerm(store_.GetInt(QStringLiteral("Term")) + 1, 1);
+    engine_.SetTerm(store_.GetInt(Number::Term) + 1, 1);
     if (engine_.GetXTSet().size() >= 2)
         setPage(12);
     else

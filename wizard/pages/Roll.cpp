@@ -1,6 +1,7 @@
 // "Roll": a new character's age, characteristics, noble title and term 0.
 #include "wizard/Main.h"
 
+#include "engine/Characteristics.h"
 #include "engine/Hex.h"
 
 void Main::UPPButton_Action()
@@ -9,26 +10,16 @@ void Main::UPPButton_Action()
         return;
     ResetData();
 
-    store_.SaveInt(QStringLiteral("Age"), 18);
+    store_.SaveInt(Number::Age, 18);
     setHeaderText(HeaderField::Age, QStringLiteral("18"));
     engine_.AddToLog(QStringLiteral("Age=18"));
 
-    struct Rolled {
-        const char* attribute;
-        HeaderField field;
-        const char* label;
-    };
-    static const Rolled rolled[] = {
-        {"Strength", HeaderField::Str, "Strength="},         {"Dexterity", HeaderField::Dex, "Dexterity="},
-        {"Endurance", HeaderField::End, "Endurance="},       {"Intelligence", HeaderField::Int, "Intelligence="},
-        {"Education", HeaderField::Edu, "Education="},       {"Social", HeaderField::Soc, "Social Standing="},
-    };
-    for (const Rolled& r : rolled) {
+    for (const Characteristic& c : Characteristics) {
         const int value = engine_.Roll2Dice();
-        store_.SaveInt(QLatin1String(r.attribute), value);
+        store_.SaveInt(c.attribute, value);
         const QString shown = Hx(value);
-        setHeaderText(r.field, shown);
-        engine_.AddToLog(QLatin1String(r.label) + shown);
+        setHeaderText(c.field, shown);
+        engine_.AddToLog(QLatin1String(c.rolledLabel) + shown);
     }
 
     engine_.SetNobility(selectedSex());

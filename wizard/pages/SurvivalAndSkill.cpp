@@ -42,9 +42,9 @@ void Main::EnterSkill()
     for (int table = 1; table <= 5; ++table)
         open(table, false);
     const GenerationFlags& flags = engine_.flags;
-    if (store_.GetBool(QStringLiteral("Officer")))
+    if (store_.GetBool(Flag::Officer))
         open(flags.Command ? 4 : 5, true);
-    else if (store_.GetInt(QStringLiteral("Rank")) >= 4)
+    else if (store_.GetInt(Number::Rank) >= 4)
         open(3, true);
     const bool ashore = flags.SkillAssignment == QLatin1String("Training") || flags.SkillAssignment == QLatin1String("Shore Duty");
     open(ashore ? 2 : 1, true);
