@@ -119,7 +119,7 @@ void Module1::DoAssignment(const QString& assignment)
     if (survival == 0) {
         AddToLog(QStringLiteral("Character suffered death"));
         AddToLog(QStringLiteral("Press Reset to start over"));
-        view_.setPage(14);
+        view_.setPage(Page::Final);
         return;
     }
     if (survival < 0) {
@@ -159,7 +159,7 @@ void Module1::DoAssignment(const QString& assignment)
 
     if (GetSkill(branch, assignment)) {
         flags.SkillAssignment = assignment;
-        view_.setPage(16);
+        view_.setPage(Page::Skill);
         return;
     }
     flags.OfficerXT = false;
@@ -174,9 +174,9 @@ void Module1::EndAssignment()
     if (assignment >= 4) { // a term has four assignments
         flags.Promoted = false;
         flags.DecorationDM = 0;
-        view_.setPage(10);
+        view_.setPage(Page::Reenlist);
         return;
     }
     SetTerm(store_.GetInt(Number::Term), assignment + 1);
-    view_.setPage(flags.Aide ? 13 : 5);
+    view_.setPage(flags.Aide ? Page::Aide : Page::Assignment);
 }

@@ -20,12 +20,12 @@ QString Module1::BranchFor(int total, bool officer)
     }
 }
 
-void Module1::BranchRouting(int noChoicePage)
+void Module1::BranchRouting(Page noChoicePage)
 {
     if (store_.GetInt(Number::Social) >= 9) {
-        view_.setPage(3);
+        view_.setPage(Page::BranchSoc);
     } else if (store_.GetInt(Number::Education) >= 9 || store_.GetInt(Number::Intelligence) >= 10) {
-        view_.setPage(4);
+        view_.setPage(Page::BranchDM);
     } else {
         GetBranch();
         view_.setPage(noChoicePage);

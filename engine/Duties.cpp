@@ -120,11 +120,11 @@ void Module1::enterOCS()
     AddToLog(QStringLiteral("Assigned to OCS"));
     flags.OCSBranch = true;
     if (store_.GetInt(Number::Social) >= 9)
-        view_.setPage(3);
+        view_.setPage(Page::BranchSoc);
     else if (GetXTSet().size() >= 2)
-        view_.setPage(12);
+        view_.setPage(Page::BranchOCS);
     else
-        view_.setPage(5);
+        view_.setPage(Page::Assignment);
 }
 
 void Module1::DoSpecialDuty(const QString& duty)
@@ -136,15 +136,15 @@ void Module1::DoSpecialDuty(const QString& duty)
     if (duty == QLatin1String("Cross Training")) {
         AddToLog(QStringLiteral("Assigned to Cross Training"));
         if (!officer) {
-            view_.setPage(9);
+            view_.setPage(Page::BranchXT);
         } else {
             flags.OfficerXT = true;
-            BranchRouting(5);
+            BranchRouting(Page::Assignment);
         }
         return;
     }
     if (duty == QLatin1String("Specialist School")) {
-        view_.setPage(11);
+        view_.setPage(Page::Specialist);
         return;
     }
     if (duty == QLatin1String("OCS")) {
@@ -160,7 +160,7 @@ void Module1::DoSpecialDuty(const QString& duty)
         } else {
             flags.OCSWaiver = true;
             AddToLog(QStringLiteral("Attempting OCS age waiver"));
-            view_.setPage(5);
+            view_.setPage(Page::Assignment);
         }
         return;
     }

@@ -2,6 +2,8 @@
 // What the rules engine shows, and the few header choices it reads. The main
 // window implements it; the engine never touches a widget.
 
+#include "engine/Page.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,7 +28,7 @@ public:
     virtual void boldLastLogLine() = 0;
 
     // Shows a wizard page and runs its entry logic before returning.
-    virtual void setPage(int page) = 0;
+    virtual void setPage(Page page) = 0;
 
     // The skill picker: a modal choice among the offered skills (never
     // empty), with each one's description; returns the skill chosen.

@@ -63,7 +63,7 @@ public:
     // Branches.
     // Social 9+: page 3; Education 9+ or Intelligence 10+: page 4;
     // otherwise a rolled branch and the page the caller names.
-    void BranchRouting(int noChoicePage);
+    void BranchRouting(Page noChoicePage);
     void GetBranch();
     // The branch table: a total of 1D plus modifiers.
     static QString BranchFor(int total, bool officer);

@@ -21,7 +21,7 @@ void timedPress(Main& main, const QString& button, const RandomPlayer::TimeActio
         main.press(button);
         return;
     }
-    const int page = main.form().currentPage();
+    const int page = pageNumber(main.form().currentPage());
     const auto start = std::chrono::steady_clock::now();
     main.press(button);
     const auto end = std::chrono::steady_clock::now();
@@ -124,17 +124,17 @@ bool RandomPlayer::play(Main& main, Dice& dice, std::uint64_t seed, const TimeAc
         timedPress(main, QStringLiteral("UPPButton"), timeAction);
         ++actions;
         // A character who fails all three navies is rolled again.
-        while (main.form().currentPage() == 0 && main.form().at(QStringLiteral("NavyPlacard")).visible() &&
+        while (main.form().currentPage() == Page::Service && main.form().at(QStringLiteral("NavyPlacard")).visible() &&
                actions < MaxActions) {
             actOnPage(main, *this, timeAction);
             ++actions;
         }
-    } while (main.form().currentPage() == 0 && actions < MaxActions);
-    while (main.form().currentPage() != 14 && actions < MaxActions) {
+    } while (main.form().currentPage() == Page::Service && actions < MaxActions);
+    while (main.form().currentPage() != Page::Final && actions < MaxActions) {
         actOnPage(main, *this, timeAction);
         ++actions;
     }
-    return main.form().currentPage() == 14;
+    return main.form().currentPage() == Page::Final;
 }
 
 std::optional<QString> playAuto(const QString& resources, const QString& chardata, const AutoOptions& options)

@@ -106,7 +106,7 @@ QByteArray dumpState(Main& main, const Shell& shell, const QStringList& messages
     for (int line : bold)
         boldArray.append(line);
 
-    const int page = main.form().currentPage();
+    const int page = pageNumber(main.form().currentPage());
     const Control* placard = main.form().placard(page);
 
     QJsonObject state{

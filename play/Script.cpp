@@ -38,7 +38,7 @@ std::optional<QString> Script::usableControl(const QString& name, int index, con
     Control* control = main_.form().find(name, index);
     if (control == nullptr || (index < 0 && control->index() >= 0))
         return QStringLiteral("no %1 named %2").arg(QLatin1String(what), name);
-    if (control->page() >= 0 && control->page() != main_.form().currentPage())
+    if (control->page() >= 0 && control->page() != pageNumber(main_.form().currentPage()))
         return QStringLiteral("%1 is not on the shown page").arg(control->key());
     if (!main_.usable(*control)) {
         const Control* placard = control->page() >= 0 ? main_.form().placard(control->page()) : nullptr;
@@ -128,7 +128,7 @@ std::optional<QString> Script::perform(const QString& action, const QString& res
     if (action == QLatin1String("continue")) {
         Control* button = main_.continueButton();
         if (button == nullptr)
-            return QStringLiteral("page %1 has no Continue button").arg(form.currentPage());
+            return QStringLiteral("page %1 has no Continue button").arg(pageNumber(form.currentPage()));
         if (auto error = usableControl(button->name(), -1, "push button"))
             return error;
         main_.press(button->name());

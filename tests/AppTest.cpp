@@ -216,7 +216,7 @@ TEST(DiscardQuestion, EveryWayOfLosingACharacterAsksAndHeedsTheAnswer)
             case Trigger::Open:
             case Trigger::HandedOver:
                 EXPECT_EQ(main().form().at("NameText").caption().toStdString(), "Opened One");
-                EXPECT_EQ(main().form().currentPage(), 14);
+                EXPECT_EQ(main().form().currentPage(), Page::Final);
                 break;
             case Trigger::Close:
             case Trigger::Quit:
@@ -265,7 +265,7 @@ TEST(Focus, FollowsEveryPageAndNeverTakesTheName)
     main().engine().dice().queue(6);
     main().engine().dice().queue(6);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    ASSERT_EQ(main().form().currentPage(), 1);
+    ASSERT_EQ(main().form().currentPage(), Page::NA);
     // Social 6 closes the academy: the first choice open is college.
     ASSERT_FALSE(main().form().at("NARadioButton", 0).enabled());
     EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "NARadioButton_1");
@@ -274,13 +274,13 @@ TEST(Focus, FollowsEveryPageAndNeverTakesTheName)
     // the first one open, not round to the name field.
     main().store().AddXT(QStringLiteral("Gunnery"));
     main().store().AddXT(QStringLiteral("Medical"));
-    main().action([] { main().setPage(12); });
+    main().action([] { main().setPage(Page::BranchOCS); });
     EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "BranchOCSRadioButton_2");
 
     // Every other page: a usable control of the page, never the name.
     for (int page : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 13, 15, 16, 17}) {
         SCOPED_TRACE(page);
-        main().action([&] { main().setPage(page); });
+        main().action([&] { main().setPage(static_cast<Page>(page)); });
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         EXPECT_NE(focus, name);
@@ -290,7 +290,7 @@ TEST(Focus, FollowsEveryPageAndNeverTakesTheName)
             if (c->key() == focus->objectName())
                 control = c.get();
         ASSERT_NE(control, nullptr) << qPrintable(focus->objectName());
-        if (main().form().currentPage() == page) {
+        if (pageNumber(main().form().currentPage()) == page) {
             EXPECT_EQ(control->page(), page) << qPrintable(focus->objectName());
         }
     }
@@ -330,7 +330,7 @@ TEST(HostileFilesInTheWindow, ArePlainTextNeverFreezeAndKeepTheCharacter)
         main().action([] { main().ResetData(); });
         rollCharacter(3);
         const QStringList before = main().log().lines();
-        const int page = main().form().currentPage();
+        const Page page = main().form().currentPage();
 
         Answers answers;
         answers.queue(Answers::button(QMessageBox::Discard));
@@ -354,7 +354,7 @@ TEST(HostileFilesInTheWindow, ArePlainTextNeverFreezeAndKeepTheCharacter)
         EXPECT_EQ(answers.unexpected, 0);
         if (file.message.isEmpty()) {
             EXPECT_EQ(answers.questions.size(), 1);
-            EXPECT_EQ(main().form().currentPage(), 14);
+            EXPECT_EQ(main().form().currentPage(), Page::Final);
             continue;
         }
         ASSERT_EQ(answers.questions.size(), 2);

@@ -64,7 +64,7 @@ TEST_F(CareerPages, TheCommandRollCountsRankAndCharacteristics)
             main.setHeaderText(HeaderField::Branch, branch);
             main.engine().flags.CommandAttempt = true;
             main.engine().flags.CommandAssignment = "Training";
-            main.form().setCurrentPage(7);
+            main.form().setCurrentPage(Page::Command);
             main.select("CommandRadioButton", 0);
             queue({faces.first, faces.second});
             // Page 5 then resolves the training mission: survive, no skill.
@@ -93,14 +93,14 @@ TEST_F(CareerPages, CrossTrainingNeverDrawsTheBranchServedUnderItsOtherName)
     EXPECT_EQ(main.log().lines().last(), "Next assignment in the Engineering branch");
 
     // Rolled on page 4: 5 (Line) again, then 6 (Flight).
-    main.setPage(4);
+    main.setPage(Page::BranchDM);
     queue({5, 6});
     main.press("BranchDMButton");
     EXPECT_EQ(main.engine().flags.OfficerXTBranch, "Flight");
 
     // Chosen on page 3: the Line/Crew button is closed.
     main.engine().flags.OfficerXT = true;
-    main.setPage(3);
+    main.setPage(Page::BranchSoc);
     EXPECT_FALSE(control("BranchSocRadioButton", 0).enabled());
     EXPECT_TRUE(control("BranchSocRadioButton", 1).enabled());
 }
@@ -114,13 +114,13 @@ TEST_F(CareerPages, ReenlistmentByTerm)
     };
     for (const Case& c : {Case{4, true, "Muster Out"}, Case{5, true, "Retire"}, Case{7, false, "Retire"}}) {
         store().SaveInt(Number::Term, c.term);
-        main.setPage(10);
+        main.setPage(Page::Reenlist);
         EXPECT_EQ(control("ReenlistRadioButton", 0).enabled(), c.reenlistOpen) << c.term;
         EXPECT_EQ(control("ReenlistRadioButton", 1).caption(), c.leaveCaption) << c.term;
     }
     store().SaveInt(Number::Term, 8);
-    main.setPage(10);
-    EXPECT_EQ(main.form().currentPage(), 17);
+    main.setPage(Page::Reenlist);
+    EXPECT_EQ(main.form().currentPage(), Page::Muster);
     EXPECT_TRUE(store().GetBool(Flag::Retired));
     EXPECT_TRUE(main.log().lines().contains("Retired due to age"));
     EXPECT_TRUE(main.log().lines().contains("Annual retirement pay is CR10000"));
@@ -129,7 +129,7 @@ TEST_F(CareerPages, ReenlistmentByTerm)
 TEST_F(CareerPages, LeavingIsRefusedOnlyOnTwelve)
 {
     store().SaveInt(Number::Term, 3);
-    main.setPage(10);
+    main.setPage(Page::Reenlist);
     main.select("ReenlistRadioButton", 1);
     queue({6, 6});
     main.press("ReenlistButton");
@@ -138,13 +138,13 @@ TEST_F(CareerPages, LeavingIsRefusedOnlyOnTwelve)
     EXPECT_EQ(store().GetInt(Number::Assignment) >= 1, true);
 
     store().SaveInt(Number::Term, 5);
-    main.setPage(10);
+    main.setPage(Page::Reenlist);
     main.select("ReenlistRadioButton", 1);
     queue({6, 5});
     main.press("ReenlistButton");
     EXPECT_TRUE(main.log().lines().contains("Retiring from service"));
     EXPECT_TRUE(store().GetBool(Flag::Retired));
-    EXPECT_EQ(main.form().currentPage(), 17);
+    EXPECT_EQ(main.form().currentPage(), Page::Muster);
 }
 
 TEST_F(CareerPages, BenefitRollsFollowTermsAndRank)
@@ -157,7 +157,7 @@ TEST_F(CareerPages, BenefitRollsFollowTermsAndRank)
         store().SaveBool(Flag::Officer, c.officer);
         store().SaveInt(Number::Rank, c.rank);
         store().SaveInt(Number::Term, c.terms);
-        main.setPage(17);
+        main.setPage(Page::Muster);
         EXPECT_EQ(main.TotalRolls, c.total);
         EXPECT_EQ(main.CashRolls, c.cash);
         EXPECT_EQ(control("MusterTotalLabel").caption(), QString::number(c.total));
@@ -170,7 +170,7 @@ TEST_F(CareerPages, TheLastCashRollSpendsTheRestOnMaterial)
     store().SaveInt(Number::Rank, 4);
     store().SaveInt(Number::Term, 5); // 7 rolls
     store().SaveBool(Flag::Retired, true);
-    main.setPage(17);
+    main.setPage(Page::Muster);
     EXPECT_TRUE(main.log().lines().contains("Annual retirement pay is CR4000"));
     EXPECT_EQ(store().GetInt(Number::Pension), 4000);
     main.select("MusterRadioButton", 1);
@@ -178,12 +178,12 @@ TEST_F(CareerPages, TheLastCashRollSpendsTheRestOnMaterial)
     main.press("MusterButton");
     main.press("MusterButton");
     EXPECT_EQ(store().GetInt(Number::Cash), 6000);
-    EXPECT_EQ(main.form().currentPage(), 17);
+    EXPECT_EQ(main.form().currentPage(), Page::Muster);
     // The third cash roll, then four material rolls at once: Low Passage,
     // High Passage, +2 Edu (two steps), Rovanteers' Aid.
     queue({4, 1, 6, 3, 5});
     main.press("MusterButton");
-    EXPECT_EQ(main.form().currentPage(), 14);
+    EXPECT_EQ(main.form().currentPage(), Page::Final);
     EXPECT_EQ(store().GetInt(Number::Cash), 16000);
     EXPECT_FALSE(control("MusterRadioButton", 1).enabled());
     EXPECT_EQ(store().GetBenefits(), QStringList({"Low Passage-1", "High Passage-1", "Rovanteers' Aid-1"}));
@@ -193,7 +193,7 @@ TEST_F(CareerPages, TheLastCashRollSpendsTheRestOnMaterial)
 TEST_F(CareerPages, ABladeOpensTheWeaponDialogAndAHeldBladeCanBeRaised)
 {
     store().SaveInt(Number::Term, 2);
-    main.setPage(17);
+    main.setPage(Page::Muster);
     main.select("MusterRadioButton", 0);
     queue({4});
     main.press("MusterButton");
@@ -208,25 +208,25 @@ TEST_F(CareerPages, ABladeOpensTheWeaponDialogAndAHeldBladeCanBeRaised)
     main.press("MusterButton");
     EXPECT_EQ(store().SkillLevel(blade), 1);
     EXPECT_TRUE(main.log().lines().contains(blade + " +1"));
-    EXPECT_EQ(main.form().currentPage(), 14);
+    EXPECT_EQ(main.form().currentPage(), Page::Final);
 }
 
 TEST_F(CareerPages, ARuleDatabaseWithoutBladesSaysSoAndSpendsTheRoll)
 {
     main.rules().setFile(db.missing());
     store().SaveInt(Number::Term, 1);
-    main.setPage(17);
+    main.setPage(Page::Muster);
     main.select("MusterRadioButton", 0);
     queue({4});
     main.press("MusterButton");
-    EXPECT_EQ(main.form().currentPage(), 14) << "the roll is spent";
+    EXPECT_EQ(main.form().currentPage(), Page::Final) << "the roll is spent";
     EXPECT_EQ(host.weaponDialogs, 0);
 }
 
 TEST_F(CareerPages, CrossTrainingWaitsForABranch)
 {
     store().SaveStr(Text::Branch, "Crew");
-    main.setPage(9);
+    main.setPage(Page::BranchXT);
     EXPECT_FALSE(control("BranchXTRadioButton", 0).enabled());
     EXPECT_FALSE(control("BranchXTButton").enabled());
     main.select("BranchXTRadioButton", 1);

@@ -30,8 +30,8 @@ TEST(CareerProperties, EveryCareerKeepsItsInvariants)
         CharacterStore& store = main.store();
         const QStringList& log = main.log().lines();
         Form& form = main.form();
-        if (form.currentPage() != 14)
-            fail(QStringLiteral("ended on page %1").arg(form.currentPage()));
+        if (form.currentPage() != Page::Final)
+            fail(QStringLiteral("ended on page %1").arg(pageNumber(form.currentPage())));
 
         // Term and age agree with the log.
         int lastTerm = -1;

@@ -64,7 +64,7 @@ TEST_F(Career, ASurvivalRollEqualToTheNumberInjuresAndTheRibbonsFollowInOrder)
     ASSERT_GE(view.log.size(), 3);
     EXPECT_EQ(view.log.mid(0, 3), QStringList({"Character injured", "Awarded the Purple Heart", "Awarded Combat Service Ribbon"}));
     EXPECT_EQ(store.GetDecorations(), QStringList({"Purple Heart-1", "Combat Service Ribbon-1"}));
-    EXPECT_EQ(view.pages.last(), 5);
+    EXPECT_EQ(view.pages.last(), Page::Assignment);
     EXPECT_EQ(store.GetInt(Number::Assignment), 2);
     EXPECT_EQ(store.GetInt(Number::Age), 23);
 }
@@ -76,7 +76,7 @@ TEST_F(Career, DeathEndsTheCareerWithNothingElse)
     queue({1, 1});
     engine.DoAssignment("Battle");
     EXPECT_EQ(view.log, QStringList({"Character suffered death", "Press Reset to start over"}));
-    EXPECT_EQ(view.pages, QList<int>({14}));
+    EXPECT_EQ(view.pages, QList<Page>({Page::Final}));
     EXPECT_TRUE(store.GetDecorations().isEmpty());
     EXPECT_EQ(store.GetInt(Number::Age), 22);
 }
@@ -136,7 +136,7 @@ TEST_F(Career, TheFourthAssignmentEndsTheTerm)
     engine.flags.DecorationDM = 4;
     queue({6, 6, 1, 1, 1, 1});
     engine.DoAssignment("Training");
-    EXPECT_EQ(view.pages.last(), 10);
+    EXPECT_EQ(view.pages.last(), Page::Reenlist);
     EXPECT_FALSE(engine.flags.Promoted);
     EXPECT_EQ(engine.flags.DecorationDM, 0);
     EXPECT_EQ(store.GetInt(Number::Assignment), 4);
@@ -185,7 +185,7 @@ TEST_F(Career, OfficerCandidateSchoolAndItsAgeWaiver)
     engine.DoSpecialDuty("OCS");
     EXPECT_EQ(view.log, QStringList({"Assigned to OCS"}));
     EXPECT_TRUE(engine.flags.OCSBranch);
-    EXPECT_EQ(view.pages.last(), 5);
+    EXPECT_EQ(view.pages.last(), Page::Assignment);
 
     view.log.clear();
     engine.flags.OCSBranch = false;

@@ -86,7 +86,7 @@ TEST(FileRoundTrip, WholeCareersComeBackAsTheyWereSaved)
         EXPECT_EQ(restored(main), before) << "saving changed the character, seed " << seed;
         main.action([&] { main.file().DoOpen(first); });
         EXPECT_EQ(restored(main), before) << "seed " << seed;
-        EXPECT_EQ(main.form().currentPage(), 14);
+        EXPECT_EQ(main.form().currentPage(), Page::Final);
         EXPECT_EQ(main.file().creation_date, "12/11/26");
         main.action([&] { main.file().DoSave(second); });
         EXPECT_EQ(readAll(second), readAll(first)) << "seed " << seed;
@@ -182,7 +182,7 @@ TEST_F(FileModuleTest, AFileThatCannotBeReadLeavesTheCharacterOnScreenAsItWas)
     open(sampleFile("good.vcx2"));
     ASSERT_EQ(main.store().SkillLevel("Pilot"), 3);
     const QString before = restored(main);
-    const int page = main.form().currentPage();
+    const Page page = main.form().currentPage();
     for (const Case& c : {Case{sampleFile("schema.vcx2", {{"schema=\"1\"", "schema=\"2\""}}), "Expected document type: 1, got type: 2"},
                           Case{truncated, "\u201Ctruncated.vcx2\u201D is not well-formed XML: Premature end of document"},
                           Case{path("absent.vcx2"), "Could not open \u201C" "absent.vcx2\u201D: No such file or directory."},

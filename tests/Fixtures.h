@@ -54,7 +54,7 @@ public:
     int homeTechLevel() const override { return techLevel; }
     void appendLog(const QString& line) override { log << line; }
     void boldLastLogLine() override { bold << static_cast<int>(log.size()) - 1; }
-    void setPage(int page) override { pages << page; }
+    void setPage(Page page) override { pages << page; }
     QString pickSkill(const QString& label, const QStringList& offered, const Describe& describe) override
     {
         pickerLabels << label;
@@ -67,7 +67,7 @@ public:
     QHash<HeaderField, QString> header;
     QStringList log;
     QList<int> bold;
-    QList<int> pages;
+    QList<Page> pages;
     QStringList picks; // answers for the picker, in order
     QStringList pickerLabels;
     QList<QStringList> pickerOffers;

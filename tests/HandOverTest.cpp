@@ -44,7 +44,7 @@ TEST(HandOver, TheFileWaitsForAnOpenDialogOrAnActionToEnd)
         EXPECT_EQ(name(), "") << "opened under the dialog";
     }
     EXPECT_TRUE(waitUntil([&] { return name() == "Kira"; })) << "not opened once the dialog closed: " << qPrintable(name());
-    EXPECT_EQ(window->main().form().currentPage(), 14);
+    EXPECT_EQ(window->main().form().currentPage(), Page::Final);
 
     window->main().action([&] {
         app.secondStart(lena);

@@ -54,7 +54,7 @@ protected:
 
 TEST_F(WizardTest, BeforeTheFirstRollNoPageCanBeUsed)
 {
-    EXPECT_EQ(main.form().currentPage(), 0);
+    EXPECT_EQ(main.form().currentPage(), Page::Service);
     EXPECT_FALSE(main.form().at("NavyPlacard").visible());
     EXPECT_FALSE(main.usable(main.form().at("ServiceButton")));
     EXPECT_FALSE(main.usable(main.form().at("ServiceRadioButton", 0)));
@@ -77,7 +77,7 @@ TEST_F(WizardTest, RollMakesANewCharacterOnPageZero)
     EXPECT_EQ(f.at("SocText").caption(), "C");
     EXPECT_EQ(f.at("NobilityText").caption(), "Baroness");
     EXPECT_EQ(f.at("TermText").caption(), "0");
-    EXPECT_EQ(form.currentPage(), 0);
+    EXPECT_EQ(form.currentPage(), Page::Service);
     EXPECT_TRUE(f.at("NavyPlacard").visible());
     EXPECT_TRUE(f.at("ServiceRadioButton", 0).checked());
     EXPECT_TRUE(main.usable(f.at("ServiceButton")));
@@ -208,7 +208,7 @@ TEST_F(WizardTest, SettingTheShownPageRunsItsEntryLogicAgain)
 {
     roll({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
     main.form().at("ServiceRadioButton", 0).setChecked(false);
-    main.setPage(0);
+    main.setPage(Page::Service);
     EXPECT_FALSE(main.form().at("ServiceButton").enabled());
     main.select("ServiceRadioButton", 1);
     EXPECT_TRUE(main.form().at("ServiceButton").enabled());

@@ -55,7 +55,7 @@ void Main::resetToFinalPage()
 {
     ResetData();
     form_.at(QStringLiteral("FinalPlacard")).setVisible(true);
-    setPage(14);
+    setPage(Page::Final);
 }
 
 SheetData Main::sheetData()

@@ -97,12 +97,10 @@ int Form::selectedIndex(const QString& name) const
     return -1;
 }
 
-void Form::setCurrentPage(int page)
+void Form::setCurrentPage(Page page)
 {
-    if (page < 0 || page >= PageCount)
-        return;
-    page_ = page;
-    Q_EMIT pageChanged(page);
+    page_ = pageNumber(page);
+    Q_EMIT pageChanged(page_);
 }
 
 Control* Form::placard(int page) const

@@ -3,6 +3,7 @@
 // page is shown. Built from the layout tables; a change to any control is
 // signalled so that a window can mirror it.
 
+#include "engine/Page.h"
 #include "wizard/Control.h"
 
 #include <QHash>
@@ -17,8 +18,6 @@ struct LayoutRow;
 class Form : public QObject {
     Q_OBJECT
 public:
-    static constexpr int PageCount = 18;
-
     Form();
     ~Form() override;
 
@@ -34,10 +33,12 @@ public:
     // The selected member of a radio group, or -1.
     int selectedIndex(const QString& name) const;
 
-    int currentPage() const { return page_; }
-    void setCurrentPage(int page);
+    Page currentPage() const { return static_cast<Page>(page_); }
+    void setCurrentPage(Page page);
+    std::vector<Control*> controlsOnPage(Page page) const { return controlsOnPage(pageNumber(page)); }
     // The placard of a page (page 5 has none).
     Control* placard(int page) const;
+    Control* placard(Page page) const { return placard(pageNumber(page)); }
 
     // Returns every control for which `keep` says no to the state the
     // layout gives it: caption or items, enabled, checked, visible, tooltip,

@@ -28,7 +28,7 @@ const char* headerControl(HeaderField field)
 }
 
 // Each page's Continue button, by page number (page 5 and page 14 have none).
-const char* const ContinueButtons[Form::PageCount] = {
+const char* const ContinueButtons[PageCount] = {
     "ServiceButton", "NAButton",       "HonorsButton",      "BranchSocButton", "BranchDMButton", nullptr,
     "OfficerButton", "CommandButton",  "SpecialDutyButton", "BranchXTButton",  "ReenlistButton", "SpecialistButton",
     "BranchOCSButton", "AideButton",   nullptr,             "SurvivalButton",  "SkillButton",    "MusterButton",
@@ -142,7 +142,7 @@ bool Main::usable(const Control& control) const
         return false;
     if (control.page() < 0)
         return true;
-    if (control.page() != form_.currentPage())
+    if (control.page() != pageNumber(form_.currentPage()))
         return false;
     const Control* placard = form_.placard(control.page());
     return placard == nullptr || placard->visible();
@@ -195,7 +195,7 @@ void Main::press(const QString& name)
 
 Control* Main::continueButton()
 {
-    const char* name = ContinueButtons[form_.currentPage()];
+    const char* name = ContinueButtons[pageNumber(form_.currentPage())];
     return name ? form_.find(QLatin1String(name)) : nullptr;
 }
 
@@ -286,7 +286,7 @@ void Main::enablingGroup(const char* group, const char* button, int members)
 
 // ---- the page panel --------------------------------------------------------
 
-void Main::setPage(int page)
+void Main::setPage(Page page)
 {
     form_.setCurrentPage(page);
     // Entry logic runs at once, also when the page set is the one shown:
@@ -296,14 +296,15 @@ void Main::setPage(int page)
 
 void Main::PagePanel1_Change()
 {
-    const int page = form_.currentPage();
-    if (page == 4 || page == 8 || page == 11 || page == 15) {
+    // The pages whose choice has a default: Continue may be pressed at once.
+    const Page page = form_.currentPage();
+    if (page == Page::BranchDM || page == Page::SpecialDuty || page == Page::Specialist || page == Page::Survival) {
         if (Control* button = continueButton()) {
             button->setEnabled(true);
             button->setDefault(true);
         }
     }
-    if (auto entry = entryLogic_.value(page))
+    if (const auto& entry = entryLogic_[pageNumber(page)])
         entry();
 }
 
@@ -348,6 +349,6 @@ void Main::ResetData()
         return control.name() == QLatin1String("NameText") || control.name() == QLatin1String("SexRadioButton") ||
                control.name() == QLatin1String("HomeTLPopupMenu");
     });
-    setPage(0);
+    setPage(Page::Service);
     log_.clear();
 }

@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 
 class Host;
@@ -71,7 +72,7 @@ public:
     int homeTechLevel() const override;
     void appendLog(const QString& line) override;
     void boldLastLogLine() override;
-    void setPage(int page) override;
+    void setPage(Page page) override;
     QString pickSkill(const QString& label, const QStringList& offered, const Describe& describe) override;
     void notify(const QString& text) override;
 
@@ -190,7 +191,7 @@ private:
     QHash<QString, std::function<void()>> pressHandlers_;
     QHash<QString, std::function<void(int)>> selectHandlers_;
     QHash<QString, std::function<void(bool)>> checkHandlers_;
-    QHash<int, std::function<void()>> entryLogic_;
+    std::array<std::function<void()>, PageCount> entryLogic_;
 
     QString resourceFolder_;
     int actionDepth_ = 0;

@@ -14,7 +14,7 @@
 namespace {
 
 // What each page shows, for its file name; page 5 never rests on screen.
-const char* const PageWhat[Form::PageCount] = {
+const char* const PageWhat[PageCount] = {
     "enlistment",       "academy",    "honours",      "branch-choice", "branch-roll",  "assignment",
     "officer-training", "command",    "special-duty", "cross-training", "reenlistment", "specialist-school",
     "ocs-branch",       "aide",       "final",        "survival",       "skill",        "mustering-out",
@@ -23,7 +23,7 @@ const char* const PageWhat[Form::PageCount] = {
 // The pages a walk must photograph: all but the assignment cycle.
 bool photographed(int page)
 {
-    return page != 5;
+    return page != pageNumber(Page::Assignment);
 }
 
 // Past this many moves a character is stuck.
@@ -73,7 +73,7 @@ CareerWalk::CareerWalk(MainWindow& window, Camera& camera, DialogAnswerer& dialo
     // make it a special duty, while the character still has one to show.
     // The page signal comes before the page's entry logic runs.
     QObject::connect(&main_.form(), &Form::pageChanged, &window_, [this](int page) {
-        if (page == 5 && steerToSpecialDuty_ && dice_.queued() == 0)
+        if (page == pageNumber(Page::Assignment) && steerToSpecialDuty_ && dice_.queued() == 0)
             queue({6, 6});
     });
 }
@@ -123,9 +123,9 @@ int CareerWalk::anyUsable(const QString& group)
 void CareerWalk::photographShownPage()
 {
     QApplication::processEvents();
-    const int page = main_.form().currentPage();
+    const int page = pageNumber(main_.form().currentPage());
     // Page 0 is empty until "Roll" shows its placard.
-    if (page == 0 && !main_.form().at(QStringLiteral("NavyPlacard")).visible())
+    if (page == pageNumber(Page::Service) && !main_.form().at(QStringLiteral("NavyPlacard")).visible())
         return;
     if (missing(page))
         camera_.shoot(&window_, shotName(page));
@@ -137,7 +137,7 @@ std::optional<QString> CareerWalk::run(int maxCharacters)
     int played = 0;
     for (; played < maxCharacters; ++played) {
         bool done = dialogs_.sawSkillPicker() && dialogs_.sawWeaponDialog();
-        for (int page = 0; page < Form::PageCount && done; ++page)
+        for (int page = 0; page < PageCount && done; ++page)
             done = !missing(page);
         if (done)
             break;
@@ -147,7 +147,7 @@ std::optional<QString> CareerWalk::run(int maxCharacters)
             return error;
     }
     QStringList missed;
-    for (int page = 0; page < Form::PageCount; ++page)
+    for (int page = 0; page < PageCount; ++page)
         if (missing(page))
             missed << QStringLiteral("page %1 (%2)").arg(page).arg(QLatin1String(PageWhat[page]));
     if (!dialogs_.sawSkillPicker())
@@ -170,9 +170,9 @@ std::optional<QString> CareerWalk::playCharacter(const CharacterPlan& plan)
         dice_.queue(face);
     main_.press(QStringLiteral("UPPButton"));
     photographShownPage();
-    for (int moves = 0; main_.form().currentPage() != 14; ++moves) {
+    for (int moves = 0; main_.form().currentPage() != Page::Final; ++moves) {
         if (moves == MaxMoves)
-            return QStringLiteral("%1 is stuck on page %2").arg(QString::fromUtf8(plan.name)).arg(main_.form().currentPage());
+            return QStringLiteral("%1 is stuck on page %2").arg(QString::fromUtf8(plan.name)).arg(pageNumber(main_.form().currentPage()));
         steerToSpecialDuty_ = aimsMissing(plan, {8, 9, 11, 13});
         if (auto error = move(plan))
             return error;
@@ -187,14 +187,14 @@ std::optional<QString> CareerWalk::move(const CharacterPlan& plan)
         if (member >= 0)
             main_.select(QLatin1String(group), member);
     };
-    const int page = main_.form().currentPage();
+    const Page page = main_.form().currentPage();
     dice_.clearQueue();
     switch (page) {
-    case 0: // enlists at the first attempt
+    case Page::Service: // enlists at the first attempt
         pick("ServiceRadioButton", plan.navy);
         queue({6, 6});
         break;
-    case 1: {
+    case Page::NA: {
         pick("NARadioButton", plan.school);
         if (plan.notc && usable(QStringLiteral("NACheckBox")))
             main_.check(QStringLiteral("NACheckBox"), true);
@@ -207,20 +207,20 @@ std::optional<QString> CareerWalk::move(const CharacterPlan& plan)
             queue({6, 6, 6, 6, honours, honours});
         break;
     }
-    case 2:
+    case Page::Honors:
         pick("HonorsRadioButton", 2); // neither school
         break;
-    case 3:
+    case Page::BranchSoc:
         // Line or Crew offers the survival modifier on most assignments.
         pick("BranchSocRadioButton", usable(QStringLiteral("BranchSocRadioButton"), 0) ? 0 : anyUsable("BranchSocRadioButton"));
         break;
-    case 6:
+    case Page::Officer:
         pick("OfficerRadioButton", anyUsable("OfficerRadioButton"));
         break;
-    case 7:
+    case Page::Command:
         pick("CommandRadioButton", 0);
         break;
-    case 8: {
+    case Page::SpecialDuty: {
         // The duty roll, for the special duty page still to be shown.
         const bool officer = main_.store().GetBool(Flag::Officer);
         main_.check(QStringLiteral("SpecialDutyCheckBox"), false);
@@ -232,10 +232,10 @@ std::optional<QString> CareerWalk::move(const CharacterPlan& plan)
             queue({2}); // specialist school
         break;
     }
-    case 9:
+    case Page::BranchXT:
         pick("BranchXTRadioButton", anyUsable("BranchXTRadioButton"));
         break;
-    case 10: {
+    case Page::Reenlist: {
         // Serves on while the character has pages left to show.
         const int term = main_.store().GetInt(Number::Term);
         bool stays = false;
@@ -250,25 +250,25 @@ std::optional<QString> CareerWalk::move(const CharacterPlan& plan)
         }
         break;
     }
-    case 12:
+    case Page::BranchOCS:
         pick("BranchOCSRadioButton", anyUsable("BranchOCSRadioButton"));
         break;
-    case 13:
+    case Page::Aide:
         pick("AideRadioButton", 4); // training, in command
         if (usable(QStringLiteral("AideCheckBox")))
             main_.check(QStringLiteral("AideCheckBox"), true);
         break;
-    case 15:
+    case Page::Survival:
         main_.popup(QStringLiteral("SurvivalPopupMenu"), 0);
         queue({6, 6}); // survives
         break;
-    case 16:
+    case Page::Skill:
         pick("SkillRadioButton", anyUsable("SkillRadioButton"));
         break;
-    case 17:
+    case Page::Muster:
         if (!dialogs_.sawWeaponDialog() && usable(QStringLiteral("MusterRadioButton"), 0)) {
             pick("MusterRadioButton", 0);
-            main_.check(QStringLiteral("MusterCheckbox"), false);
+            main_.check(QStringLiteral("MusterCheckBox"), false);
             queue({4}); // a blade
         } else {
             pick("MusterRadioButton", anyUsable("MusterRadioButton"));
@@ -281,7 +281,7 @@ std::optional<QString> CareerWalk::move(const CharacterPlan& plan)
         return std::nullopt; // a choice moved the page on
     Control* next = main_.continueButton();
     if (next == nullptr || !main_.usable(*next))
-        return QStringLiteral("%1: Continue cannot be pressed on page %2").arg(QString::fromUtf8(plan.name)).arg(page);
+        return QStringLiteral("%1: Continue cannot be pressed on page %2").arg(QString::fromUtf8(plan.name)).arg(pageNumber(page));
     main_.press(next->name());
     return std::nullopt;
 }

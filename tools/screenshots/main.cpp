@@ -124,7 +124,7 @@ int main(int argc, char** argv)
     window->main().store().setScratch(true); // a throwaway copy needs no disk flush
 
     Camera camera(out);
-    DialogAnswerer dialogs(camera, [window] { return window->main().form().currentPage(); });
+    DialogAnswerer dialogs(camera, [window] { return pageNumber(window->main().form().currentPage()); });
     app.installEventFilter(&dialogs);
 
     CareerWalk walk(*window, camera, dialogs, Seed);

@@ -260,7 +260,7 @@ const std::vector<LayoutRow> muster = {
     CONTINUE("MusterButton", false),
 };
 
-const std::array<const std::vector<LayoutRow>*, Form::PageCount> pages = {
+const std::array<const std::vector<LayoutRow>*, PageCount> pages = {
     &enlistment, &academy, &honours, &branchSoc, &branchDM, &assignment,
     &officer,    &command, &specialDuty, &branchXT, &reenlist, &specialist,
     &branchOCS,  &aide,    &finalPage, &survival, &skill,    &muster,

@@ -5,7 +5,7 @@
 
 void Main::registerAcademy()
 {
-    entryLogic_.insert(1, [this] { EnterAcademy(); });
+    entryLogic_[pageNumber(Page::NA)] = [this] { EnterAcademy(); };
     enablingGroup("NARadioButton", "NAButton", 3);
     pressHandlers_.insert(QStringLiteral("NAButton"), [this] { NAButton_Action(); });
 }
@@ -29,7 +29,7 @@ void Main::Induct()
     form_.at(QStringLiteral("NARadioButton"), 1).setEnabled(true);
     setEnabled({"NALabel1", "NALabel2", "NALabel3", "CollegeLabel1", "CollegeLabel2", "CollegeLabel3", "NACheckBox"}, true);
     engine_.SetTerm(1, 1);
-    engine_.BranchRouting(5);
+    engine_.BranchRouting(Page::Assignment);
 }
 
 void Main::NAButton_Action()
@@ -53,7 +53,7 @@ void Main::NAButton_Action()
                 engine_.AddToLog(QStringLiteral("Failed to graduate from Naval Academy"));
                 ageStep(1);
                 engine_.SetTerm(1, 2);
-                engine_.BranchRouting(5);
+                engine_.BranchRouting(Page::Assignment);
             } else {
                 store_.SaveBool(Flag::Academy, true);
                 store_.SaveBool(Flag::Officer, true);
@@ -73,10 +73,10 @@ void Main::NAButton_Action()
                 }
                 ageStep(4);
                 if (store_.GetBool(Flag::Honors)) {
-                    setPage(2);
+                    setPage(Page::Honors);
                 } else {
                     engine_.SetTerm(1, 1);
-                    engine_.BranchRouting(6);
+                    engine_.BranchRouting(Page::Officer);
                 }
             }
             college.setEnabled(true);
@@ -96,7 +96,7 @@ void Main::NAButton_Action()
                 engine_.AddToLog(QStringLiteral("Failed to graduate from College"));
                 ageStep(1);
                 engine_.SetTerm(1, 2);
-                engine_.BranchRouting(5);
+                engine_.BranchRouting(Page::Assignment);
             } else {
                 store_.SaveBool(Flag::College, true);
                 bool notc = false;
@@ -121,10 +121,10 @@ void Main::NAButton_Action()
                 educationStep(std::max(1, engine_.Roll1Die() - 2 + (attribute(Number::Intelligence) >= 9 ? 1 : 0)));
                 ageStep(4);
                 if (store_.GetBool(Flag::Honors)) {
-                    setPage(2);
+                    setPage(Page::Honors);
                 } else {
                     engine_.SetTerm(1, 1);
-                    engine_.BranchRouting(store_.GetBool(Flag::Officer) ? 6 : 5);
+                    engine_.BranchRouting(store_.GetBool(Flag::Officer) ? Page::Officer : Page::Assignment);
                 }
             }
             academy.setEnabled(true);

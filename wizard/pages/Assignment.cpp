@@ -30,7 +30,7 @@ const char* const AideChoices[10][2] = {
 
 void Main::registerAssignmentPages()
 {
-    entryLogic_.insert(7, [this] { EnterCommand(); });
+    entryLogic_[pageNumber(Page::Command)] = [this] { EnterCommand(); };
     enablingGroup("CommandRadioButton", "CommandButton", 2);
     pressHandlers_.insert(QStringLiteral("CommandButton"), [this] { CommandButton_Action(); });
     selectHandlers_.insert(QStringLiteral("AideRadioButton"), [this](int index) {
@@ -72,7 +72,7 @@ void Main::AssignmentCycle()
             flags.Aide = false;
             engine_.DoSpecialDuty(flags.AideSD);
         } else if (store_.GetInt(Number::Social) >= 11 || store_.GetBool(Flag::College)) {
-            setPage(8);
+            setPage(Page::SpecialDuty);
         } else {
             engine_.DoSpecialDuty(engine_.SplitAttacheAide(engine_.GetSpecialDuty(engine_.Roll1Die())));
         }
@@ -83,7 +83,7 @@ void Main::AssignmentCycle()
     if (officer && !flags.CommandAttempt) {
         flags.CommandAttempt = true;
         flags.CommandAssignment = assignment;
-        setPage(7);
+        setPage(Page::Command);
         return;
     }
     if (officer) {
@@ -97,7 +97,7 @@ void Main::AssignmentCycle()
     }
     flags.SurvivalSA = assignment;
     if (offersSurvivalModifier(assignment, headerText(HeaderField::Branch))) {
-        setPage(15);
+        setPage(Page::Survival);
     } else {
         flags.SurvivalDM = 0;
         engine_.DoAssignment(assignment);
@@ -125,7 +125,7 @@ void Main::CommandButton_Action()
     } else if (selected("CommandRadioButton", 1)) {
         flags.Command = false;
     }
-    setPage(5);
+    setPage(Page::Assignment);
 }
 
 void Main::AideButton_Action()
@@ -138,5 +138,5 @@ void Main::AideButton_Action()
             flags.AideSD = QLatin1String(AideChoices[chosen][1]);
     }
     flags.Command = form_.at(QStringLiteral("AideCheckBox")).checked();
-    setPage(5);
+    setPage(Page::Assignment);
 }

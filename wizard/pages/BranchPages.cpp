@@ -13,8 +13,8 @@ const char* const SocBranches[6] = {"Line", "Flight", "Gunnery", "Engineering", 
 
 void Main::registerBranchPages()
 {
-    entryLogic_.insert(3, [this] { EnterBranchSoc(); });
-    entryLogic_.insert(4, [this] { EnterBranchDM(); });
+    entryLogic_[pageNumber(Page::BranchSoc)] = [this] { EnterBranchSoc(); };
+    entryLogic_[pageNumber(Page::BranchDM)] = [this] { EnterBranchDM(); };
     enablingGroup("BranchSocRadioButton", "BranchSocButton", 6);
     pressHandlers_.insert(QStringLiteral("BranchSocButton"), [this] { BranchSocButton_Action(); });
     pressHandlers_.insert(QStringLiteral("BranchDMButton"), [this] { BranchDMButton_Action(); });
@@ -58,7 +58,7 @@ void Main::BranchSocButton_Action()
         if (chosen == 0 && !flags.OCSBranch && !officer)
             branch = QStringLiteral("Crew");
         engine_.RecordBranch(branch, true);
-        setPage(flags.OCSBranch || flags.OfficerXT || !officer ? 5 : 6);
+        setPage(flags.OCSBranch || flags.OfficerXT || !officer ? Page::Assignment : Page::Officer);
     }
     for (int i = 0; i < 6; ++i)
         form_.at(QStringLiteral("BranchSocRadioButton"), i).setEnabled(true);
@@ -94,5 +94,5 @@ void Main::BranchDMButton_Action()
         branch = Module1::BranchFor(engine_.Roll1Die() + modifier, officer);
     } while (branches::same(branch, current));
     engine_.RecordBranch(branch, false);
-    setPage(engine_.flags.OfficerXT || !officer ? 5 : 6);
+    setPage(engine_.flags.OfficerXT || !officer ? Page::Assignment : Page::Officer);
 }

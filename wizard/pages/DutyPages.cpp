@@ -34,10 +34,10 @@ int ocsButtonOf(const QString& branch)
 
 void Main::registerSpecialDutyPages()
 {
-    entryLogic_.insert(8, [this] { EnterSpecialDuty(); });
-    entryLogic_.insert(9, [this] { EnterBranchXT(); });
-    entryLogic_.insert(11, [this] { EnterSpecialist(); });
-    entryLogic_.insert(12, [this] { EnterBranchOCS(); });
+    entryLogic_[pageNumber(Page::SpecialDuty)] = [this] { EnterSpecialDuty(); };
+    entryLogic_[pageNumber(Page::BranchXT)] = [this] { EnterBranchXT(); };
+    entryLogic_[pageNumber(Page::Specialist)] = [this] { EnterSpecialist(); };
+    entryLogic_[pageNumber(Page::BranchOCS)] = [this] { EnterBranchOCS(); };
     enablingGroup("BranchXTRadioButton", "BranchXTButton", 5);
     enablingGroup("BranchOCSRadioButton", "BranchOCSButton", 6);
     pressHandlers_.insert(QStringLiteral("SpecialDutyButton"), [this] { SpecialDutyButton_Action(); });
@@ -148,5 +148,5 @@ void Main::BranchOCSButton_Action()
         engine_.AddToLog(QStringLiteral("Selected ") + branch + QStringLiteral(" branch"));
         store_.AddXT(branch);
     }
-    setPage(engine_.flags.Aide ? 13 : 5);
+    setPage(engine_.flags.Aide ? Page::Aide : Page::Assignment);
 }

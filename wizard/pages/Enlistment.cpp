@@ -22,7 +22,7 @@ const Navy Navies[3] = {
 
 void Main::registerEnlistment()
 {
-    entryLogic_.insert(0, [this] { EnterEnlistment(); });
+    entryLogic_[pageNumber(Page::Service)] = [this] { EnterEnlistment(); };
     enablingGroup("ServiceRadioButton", "ServiceButton", 3);
     pressHandlers_.insert(QStringLiteral("ServiceButton"), [this] { ServiceButton_Action(); });
 }
@@ -58,7 +58,7 @@ void Main::ServiceButton_Action()
                 form_.at(QStringLiteral("ServiceRadioButton"), i).setEnabled(true);
                 form_.at(QLatin1String(Navies[i].label)).setEnabled(true);
             }
-            setPage(1);
+            setPage(Page::NA);
         }
     }
 

@@ -4,8 +4,8 @@
 
 void Main::registerFirstTerm()
 {
-    entryLogic_.insert(5, [this] { EnterAssignment(); });
-    entryLogic_.insert(6, [this] { EnterOfficerTraining(); });
+    entryLogic_[pageNumber(Page::Assignment)] = [this] { EnterAssignment(); };
+    entryLogic_[pageNumber(Page::Officer)] = [this] { EnterOfficerTraining(); };
     enablingGroup("OfficerRadioButton", "OfficerButton", 2);
     pressHandlers_.insert(QStringLiteral("OfficerButton"), [this] { OfficerButton_Action(); });
 }
@@ -60,6 +60,6 @@ void Main::OfficerButton_Action()
         engine_.IncAge();
         engine_.SetTerm(1, store_.GetInt(Number::Assignment) + 1);
         flags.FirstTerm = false;
-        setPage(5);
+        setPage(Page::Assignment);
     }
 }

@@ -5,7 +5,7 @@
 
 void Main::registerHonours()
 {
-    entryLogic_.insert(2, [this] { EnterHonours(); });
+    entryLogic_[pageNumber(Page::Honors)] = [this] { EnterHonours(); };
     enablingGroup("HonorsRadioButton", "HonorsButton", 3);
     pressHandlers_.insert(QStringLiteral("HonorsButton"), [this] { HonorsButton_Action(); });
 }
@@ -25,7 +25,7 @@ void Main::EnterHonours()
 
 void Main::HonoursRouting()
 {
-    engine_.BranchRouting(store_.GetBool(Flag::Officer) ? 6 : 5);
+    engine_.BranchRouting(store_.GetBool(Flag::Officer) ? Page::Officer : Page::Assignment);
 }
 
 void Main::MedicalSchool()
@@ -80,7 +80,7 @@ void Main::MedicalSchool()
         store_.AddXT(QStringLiteral("Medical"));
         ageStep(4);
         engine_.SetTerm(1, 1);
-        setPage(6);
+        setPage(Page::Officer);
     }
     flight.setEnabled(true);
     setEnabled({"HonorsLabel4", "HonorsLabel5", "HonorsLabel6"}, true);
@@ -132,7 +132,7 @@ void Main::FlightSchool()
         store_.AddXT(QStringLiteral("Flight"));
         ageStep(1);
         engine_.SetTerm(1, 2);
-        setPage(6);
+        setPage(Page::Officer);
     }
     medical.setEnabled(true);
     setEnabled({"HonorsLabel1", "HonorsLabel2", "HonorsLabel3"}, true);

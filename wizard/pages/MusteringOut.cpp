@@ -5,7 +5,7 @@
 
 void Main::registerMusteringOut()
 {
-    entryLogic_.insert(17, [this] { EnterMuster(); });
+    entryLogic_[pageNumber(Page::Muster)] = [this] { EnterMuster(); };
     enablingGroup("MusterRadioButton", "MusterButton", 2);
     pressHandlers_.insert(QStringLiteral("MusterButton"), [this] { MusterButton_Action(); });
 }
@@ -50,7 +50,7 @@ void Main::MusterButton_Action()
             DoMaterialBenefit();
     }
     if (TotalRolls <= 0)
-        setPage(14);
+        setPage(Page::Final);
 }
 
 void Main::DoMaterialBenefit()

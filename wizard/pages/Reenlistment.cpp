@@ -3,7 +3,7 @@
 
 void Main::registerReenlistment()
 {
-    entryLogic_.insert(10, [this] { EnterReenlist(); });
+    entryLogic_[pageNumber(Page::Reenlist)] = [this] { EnterReenlist(); };
     enablingGroup("ReenlistRadioButton", "ReenlistButton", 2);
     pressHandlers_.insert(QStringLiteral("ReenlistButton"), [this] { ReenlistButton_Action(); });
 }
@@ -16,7 +16,7 @@ void Main::EnterReenlist()
     if (term >= 8) {
         engine_.AddToLog(QStringLiteral("Retired due to age"));
         store_.SaveBool(Flag::Retired, true);
-        setPage(17);
+        setPage(Page::Muster);
     } else if (term == 7) {
         reenlist.setEnabled(false);
         reenlist.setChecked(false);
@@ -36,7 +36,7 @@ void Main::ReenlistButton_Action()
             store_.SaveBool(Flag::Retired, true);
             engine_.AddToLog(QLatin1String(retired));
         }
-        setPage(17);
+        setPage(Page::Muster);
     };
     if (selected("ReenlistRadioButton", 0)) {
         const bool officer = store_.GetBool(Flag::Officer);
@@ -60,7 +60,7 @@ void Main::ContinueIntoNewTerm()
 {
     engine_.SetTerm(store_.GetInt(Number::Term) + 1, 1);
     if (engine_.GetXTSet().size() >= 2)
-        setPage(12);
+        setPage(Page::BranchOCS);
     else
-        setPage(engine_.flags.Aide ? 13 : 5);
+        setPage(engine_.flags.Aide ? Page::Aide : Page::Assignment);
 }

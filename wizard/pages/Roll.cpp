@@ -25,6 +25,6 @@ void Main::UPPButton_Action()
     engine_.SetNobility(selectedSex());
     engine_.SetTerm(0, 0);
 
-    setPage(0);
+    setPage(Page::Service);
     form_.at(QStringLiteral("NavyPlacard")).setVisible(true);
 }

@@ -13,8 +13,8 @@ const char* const SkillColumns[6] = {"SkillNavLabel", "SkillShipLabel", "SkillSh
 
 void Main::registerSurvivalAndSkillPages()
 {
-    entryLogic_.insert(15, [this] { EnterSurvival(); });
-    entryLogic_.insert(16, [this] { EnterSkill(); });
+    entryLogic_[pageNumber(Page::Survival)] = [this] { EnterSurvival(); };
+    entryLogic_[pageNumber(Page::Skill)] = [this] { EnterSkill(); };
     pressHandlers_.insert(QStringLiteral("SurvivalButton"), [this] {
         engine_.flags.SurvivalDM = form_.at(QStringLiteral("SurvivalPopupMenu")).currentText().toInt();
         engine_.DoAssignment(engine_.flags.SurvivalSA);

@@ -74,8 +74,8 @@ MainWindow::MainWindow(Dice& dice)
 
     pages_ = new QStackedWidget(central);
     pages_->setGeometry(PagePanel);
-    QWidget* pageWidgets[Form::PageCount];
-    for (int page = 0; page < Form::PageCount; ++page) {
+    QWidget* pageWidgets[PageCount];
+    for (int page = 0; page < PageCount; ++page) {
         pageWidgets[page] = new QWidget;
         pages_->addWidget(pageWidgets[page]);
     }
@@ -111,7 +111,7 @@ MainWindow::MainWindow(Dice& dice)
     connect(&form, &Form::pageChanged, this, [this] { pageEntered_ = true; });
     // The navy emblem of the final page, loaded the first time it is shown.
     connect(&form, &Form::pageChanged, this, [this](int page) {
-        if (page != 14)
+        if (page != pageNumber(Page::Final))
             return;
         auto* logo = qobject_cast<QLabel*>(widgets_.value(main_->form().find(QStringLiteral("NavyLogo"))));
         if (logo != nullptr && logo->pixmap().isNull())
