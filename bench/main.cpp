@@ -10,6 +10,7 @@
 #include "wizard/Host.h"
 #include "wizard/Main.h"
 #include "wizard/widgets/MainWindow.h"
+#include "wizard/Controls.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -113,10 +114,10 @@ void benchHostileFiles(Main& headless, SilentHost& host, const QString& resource
         const QString path = makeHostileFile(file, folder);
         if (path.isEmpty())
             continue;
-        headless.press(QStringLiteral("UPPButton"));
+        headless.press(ctl::UPPButton);
         report(QStringLiteral("open %1").arg(QLatin1String(file.what)),
                measure(5, [&] { headless.action([&] { headless.file().DoOpen(path); }); }), floor);
-        window.main().press(QStringLiteral("UPPButton"));
+        window.main().press(ctl::UPPButton);
         QApplication::processEvents();
         report(QStringLiteral("  in the window"), measure(5, [&] {
                    window.main().action([&] { window.main().file().DoOpen(path); });
@@ -169,7 +170,7 @@ int main(int argc, char** argv)
     main.Event_Open(resources);
     main.store().setFile(chardata);
     const Figures reset = measure(50, [&] { main.action([&] { main.ResetData(); }); });
-    const Figures roll = measure(50, [&] { main.press(QStringLiteral("UPPButton")); });
+    const Figures roll = measure(50, [&] { main.press(ctl::UPPButton); });
 
     // Whole careers by the random player, on the durable database as the
     // application uses it, with every press timed by its page.

@@ -4,6 +4,7 @@
 #include "engine/Dice.h"
 #include "print/CharacterSheet.h"
 #include "wizard/Main.h"
+#include "wizard/Controls.h"
 
 #include <QDir>
 
@@ -43,7 +44,7 @@ bool actOnPage(Main& main, RandomPlayer& host, const RandomPlayer::TimeAction& t
                 break;
             groupsDone << control->name();
             std::vector<int> enabled;
-            for (Control* member : form.group(control->name()))
+            for (Control* member : form.groupOf(*control))
                 if (main.usable(*member))
                     enabled.push_back(member->index());
             main.select(control->name(), enabled[static_cast<size_t>(host.pick(static_cast<int>(enabled.size())))]);
@@ -117,14 +118,14 @@ bool RandomPlayer::play(Main& main, Dice& dice, std::uint64_t seed, const TimeAc
     // of a character do not depend on how its player chose.
     choices_.seed(seed ^ 0x9e3779b97f4a7c15ULL);
 
-    main.select(QStringLiteral("SexRadioButton"), pick(2));
-    main.popup(QStringLiteral("HomeTLPopupMenu"), pick(9));
+    main.select(ctl::SexRadioButton, pick(2));
+    main.popup(ctl::HomeTLPopupMenu, pick(9));
     int actions = 0;
     do {
-        timedPress(main, QStringLiteral("UPPButton"), timeAction);
+        timedPress(main, ctl::UPPButton, timeAction);
         ++actions;
         // A character who fails all three navies is rolled again.
-        while (main.form().currentPage() == Page::Service && main.form().at(QStringLiteral("NavyPlacard")).visible() &&
+        while (main.form().currentPage() == Page::Service && main.form().at(ctl::NavyPlacard).visible() &&
                actions < MaxActions) {
             actOnPage(main, *this, timeAction);
             ++actions;
@@ -157,12 +158,12 @@ std::optional<QString> playAuto(const QString& resources, const QString& chardat
                 .arg(MaxActions);
 
         const Form& form = main.form();
-        const auto text = [&](const char* name) { return form.at(QLatin1String(name)).caption(); };
+        const auto text = [&](ControlName name) { return form.at(name).caption(); };
         const QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7")
                                  .arg(i + 1, 4, 10, QLatin1Char('0'))
-                                 .arg(text("NavyText"), text("BranchText"), text("RankText"))
+                                 .arg(text(ctl::NavyText), text(ctl::BranchText), text(ctl::RankText))
                                  .arg(main.store().GetInt(Number::Term))
-                                 .arg(text("AgeText"), ending(main));
+                                 .arg(text(ctl::AgeText), ending(main));
         if (!options.quiet) {
             std::printf("%s\n", line.toUtf8().constData());
             std::fflush(stdout);

@@ -3,6 +3,7 @@
 #include "app/Shell.h"
 #include "store/CharacterStore.h"
 #include "wizard/Main.h"
+#include "wizard/Controls.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,10 +17,10 @@ QJsonObject header(Main& main)
 {
     Form& form = main.form();
     QJsonObject header;
-    for (const char* name : {"NameText", "StrText", "DexText", "EndText", "IntText", "EduText", "SocText", "NobilityText",
-                             "AgeText", "NavyText", "BranchText", "RankText", "TermText"})
-        header.insert(QLatin1String(name), form.at(QLatin1String(name)).caption());
-    header.insert(QStringLiteral("HomeTLPopupMenu"), form.at(QStringLiteral("HomeTLPopupMenu")).currentText());
+    for (ControlName name : {ctl::NameText, ctl::StrText, ctl::DexText, ctl::EndText, ctl::IntText, ctl::EduText, ctl::SocText, ctl::NobilityText,
+                             ctl::AgeText, ctl::NavyText, ctl::BranchText, ctl::RankText, ctl::TermText})
+        header.insert(name, form.at(name).caption());
+    header.insert(ctl::HomeTLPopupMenu, form.at(ctl::HomeTLPopupMenu).currentText());
     const Sex sex = main.selectedSex();
     header.insert(QStringLiteral("Sex"), sex == Sex::Male ? QStringLiteral("Male")
                                          : sex == Sex::Female ? QStringLiteral("Female") : QString());

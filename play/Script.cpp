@@ -6,6 +6,7 @@
 #include "play/PlayHost.h"
 #include "print/CharacterSheet.h"
 #include "wizard/Main.h"
+#include "wizard/Controls.h"
 
 Script::Script(Main& main, Shell& shell, PlayHost& host, Output output)
     : main_(main), shell_(shell), host_(host), output_(std::move(output))
@@ -54,27 +55,27 @@ std::optional<QString> Script::perform(const QString& action, const QString& res
     Form& form = main_.form();
 
     if (action == QLatin1String("name")) {
-        main_.type(QStringLiteral("NameText"), rest);
+        main_.type(ctl::NameText, rest);
         return std::nullopt;
     }
     if (action == QLatin1String("sex")) {
         const int index = rest == QLatin1String("Male") ? 0 : rest == QLatin1String("Female") ? 1 : -1;
         if (index < 0)
             return QStringLiteral("sex must be Male or Female");
-        main_.select(QStringLiteral("SexRadioButton"), index);
+        main_.select(ctl::SexRadioButton, index);
         return std::nullopt;
     }
     if (action == QLatin1String("tl")) {
-        const int item = static_cast<int>(form.at(QStringLiteral("HomeTLPopupMenu")).items().indexOf(rest));
+        const int item = static_cast<int>(form.at(ctl::HomeTLPopupMenu).items().indexOf(rest));
         if (item < 0)
             return QStringLiteral("no tech level %1 (7 to 15)").arg(rest);
-        main_.popup(QStringLiteral("HomeTLPopupMenu"), item);
+        main_.popup(ctl::HomeTLPopupMenu, item);
         return std::nullopt;
     }
     if (action == QLatin1String("roll")) {
-        if (auto error = usableControl(QStringLiteral("UPPButton"), -1, "button"))
+        if (auto error = usableControl(ctl::UPPButton, -1, "button"))
             return error;
-        main_.press(QStringLiteral("UPPButton"));
+        main_.press(ctl::UPPButton);
         return std::nullopt;
     }
     if (action == QLatin1String("select")) {

@@ -8,6 +8,7 @@
 #include "wizard/widgets/MainWindow.h"
 #include "wizard/widgets/SelectSkillDialog.h"
 #include "wizard/widgets/SelectWeaponDialog.h"
+#include "wizard/Controls.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -121,7 +122,7 @@ void rollCharacter(int face)
 {
     for (int i = 0; i < 12; ++i)
         main().engine().dice().queue(face);
-    window().findChild<QPushButton*>(QStringLiteral("UPPButton"))->click();
+    window().findChild<QPushButton*>("UPPButton")->click();
 }
 
 // A character file to open, named "Opened One".
@@ -130,10 +131,10 @@ QString savedCharacter(const QTemporaryDir& dir)
     const QString path = dir.filePath(QStringLiteral("opened.vcx2"));
     if (!QFile::exists(path)) {
         main().action([] { main().ResetData(); });
-        main().type(QStringLiteral("NameText"), QStringLiteral("Opened One"));
+        main().type(ctl::NameText, QStringLiteral("Opened One"));
         rollCharacter(4);
         main().action([&] { main().file().DoSave(path); });
-        main().type(QStringLiteral("NameText"), QString());
+        main().type(ctl::NameText, QString());
     }
     return path;
 }
@@ -215,7 +216,7 @@ TEST(DiscardQuestion, EveryWayOfLosingACharacterAsksAndHeedsTheAnswer)
                 break;
             case Trigger::Open:
             case Trigger::HandedOver:
-                EXPECT_EQ(main().form().at("NameText").caption().toStdString(), "Opened One");
+                EXPECT_EQ(main().form().at(ctl::NameText).caption().toStdString(), "Opened One");
                 EXPECT_EQ(main().form().currentPage(), Page::Final);
                 break;
             case Trigger::Close:
@@ -224,7 +225,7 @@ TEST(DiscardQuestion, EveryWayOfLosingACharacterAsksAndHeedsTheAnswer)
                 EXPECT_TRUE(main().log().lines().isEmpty());
                 break;
             }
-            main().type(QStringLiteral("NameText"), QString());
+            main().type(ctl::NameText, QString());
         }
     }
 }
@@ -252,11 +253,11 @@ TEST(Focus, FollowsEveryPageAndNeverTakesTheName)
     window().show();
     QApplication::setActiveWindow(&window());
     main().action([] { main().ResetData(); });
-    main().type(QStringLiteral("NameText"), QString());
-    auto* name = window().findChild<QLineEdit*>(QStringLiteral("NameText"));
+    main().type(ctl::NameText, QString());
+    auto* name = window().findChild<QLineEdit*>("NameText");
     name->setFocus();
     QTest::keyClicks(name, QStringLiteral("Kira"));
-    EXPECT_EQ(main().form().at("NameText").caption().toStdString(), "Kira");
+    EXPECT_EQ(main().form().at(ctl::NameText).caption().toStdString(), "Kira");
 
     Answers answers;
     rollCharacter(3);
@@ -267,7 +268,7 @@ TEST(Focus, FollowsEveryPageAndNeverTakesTheName)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(main().form().currentPage(), Page::NA);
     // Social 6 closes the academy: the first choice open is college.
-    ASSERT_FALSE(main().form().at("NARadioButton", 0).enabled());
+    ASSERT_FALSE(main().form().at(ctl::NARadioButton, 0).enabled());
     EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "NARadioButton_1");
 
     // Page 12 closes every branch but those trained in: the focus goes to
@@ -294,7 +295,7 @@ TEST(Focus, FollowsEveryPageAndNeverTakesTheName)
             EXPECT_EQ(control->page(), page) << qPrintable(focus->objectName());
         }
     }
-    EXPECT_EQ(main().form().at("NameText").caption().toStdString(), "Kira");
+    EXPECT_EQ(main().form().at(ctl::NameText).caption().toStdString(), "Kira");
     EXPECT_EQ(answers.unexpected, 0);
 }
 

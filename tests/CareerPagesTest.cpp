@@ -3,6 +3,7 @@
 #include "tests/Fixtures.h"
 #include "wizard/Host.h"
 #include "wizard/Main.h"
+#include "wizard/Controls.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
     {
         main.Event_Open(builtResources());
         main.store().setFile(db.path());
-        main.form().at("NavyPlacard").setVisible(true);
+        main.form().at(ctl::NavyPlacard).setVisible(true);
     }
 
     void queue(std::initializer_list<int> faces)
@@ -41,7 +42,7 @@ protected:
     }
 
     CharacterStore& store() { return main.store(); }
-    Control& control(const char* name, int index = -1) { return main.form().at(name, index); }
+    Control& control(ControlName name, int index = -1) { return main.form().at(name, index); }
 
     TempCharacterDb db;
     Dice dice{11};
@@ -65,11 +66,11 @@ TEST_F(CareerPages, TheCommandRollCountsRankAndCharacteristics)
             main.engine().flags.CommandAttempt = true;
             main.engine().flags.CommandAssignment = "Training";
             main.form().setCurrentPage(Page::Command);
-            main.select("CommandRadioButton", 0);
+            main.select(ctl::CommandRadioButton, 0);
             queue({faces.first, faces.second});
             // Page 5 then resolves the training mission: survive, no skill.
             queue({6, 6, 1, 1, 1, 1});
-            main.press("CommandButton");
+            main.press(ctl::CommandButton);
             EXPECT_EQ(main.engine().flags.Command, command) << faces.first + faces.second;
             EXPECT_TRUE(main.log().lines().contains(command ? "Assigned to Command on a Training mission"
                                                             : "Assigned to Staff on a Training mission"));
@@ -95,14 +96,14 @@ TEST_F(CareerPages, CrossTrainingNeverDrawsTheBranchServedUnderItsOtherName)
     // Rolled on page 4: 5 (Line) again, then 6 (Flight).
     main.setPage(Page::BranchDM);
     queue({5, 6});
-    main.press("BranchDMButton");
+    main.press(ctl::BranchDMButton);
     EXPECT_EQ(main.engine().flags.OfficerXTBranch, "Flight");
 
     // Chosen on page 3: the Line/Crew button is closed.
     main.engine().flags.OfficerXT = true;
     main.setPage(Page::BranchSoc);
-    EXPECT_FALSE(control("BranchSocRadioButton", 0).enabled());
-    EXPECT_TRUE(control("BranchSocRadioButton", 1).enabled());
+    EXPECT_FALSE(control(ctl::BranchSocRadioButton, 0).enabled());
+    EXPECT_TRUE(control(ctl::BranchSocRadioButton, 1).enabled());
 }
 
 TEST_F(CareerPages, ReenlistmentByTerm)
@@ -115,8 +116,8 @@ TEST_F(CareerPages, ReenlistmentByTerm)
     for (const Case& c : {Case{4, true, "Muster Out"}, Case{5, true, "Retire"}, Case{7, false, "Retire"}}) {
         store().SaveInt(Number::Term, c.term);
         main.setPage(Page::Reenlist);
-        EXPECT_EQ(control("ReenlistRadioButton", 0).enabled(), c.reenlistOpen) << c.term;
-        EXPECT_EQ(control("ReenlistRadioButton", 1).caption(), c.leaveCaption) << c.term;
+        EXPECT_EQ(control(ctl::ReenlistRadioButton, 0).enabled(), c.reenlistOpen) << c.term;
+        EXPECT_EQ(control(ctl::ReenlistRadioButton, 1).caption(), c.leaveCaption) << c.term;
     }
     store().SaveInt(Number::Term, 8);
     main.setPage(Page::Reenlist);
@@ -130,18 +131,18 @@ TEST_F(CareerPages, LeavingIsRefusedOnlyOnTwelve)
 {
     store().SaveInt(Number::Term, 3);
     main.setPage(Page::Reenlist);
-    main.select("ReenlistRadioButton", 1);
+    main.select(ctl::ReenlistRadioButton, 1);
     queue({6, 6});
-    main.press("ReenlistButton");
+    main.press(ctl::ReenlistButton);
     EXPECT_TRUE(main.log().lines().contains("Mustering out denied"));
     EXPECT_EQ(store().GetInt(Number::Term), 4);
     EXPECT_EQ(store().GetInt(Number::Assignment) >= 1, true);
 
     store().SaveInt(Number::Term, 5);
     main.setPage(Page::Reenlist);
-    main.select("ReenlistRadioButton", 1);
+    main.select(ctl::ReenlistRadioButton, 1);
     queue({6, 5});
-    main.press("ReenlistButton");
+    main.press(ctl::ReenlistButton);
     EXPECT_TRUE(main.log().lines().contains("Retiring from service"));
     EXPECT_TRUE(store().GetBool(Flag::Retired));
     EXPECT_EQ(main.form().currentPage(), Page::Muster);
@@ -160,7 +161,7 @@ TEST_F(CareerPages, BenefitRollsFollowTermsAndRank)
         main.setPage(Page::Muster);
         EXPECT_EQ(main.TotalRolls, c.total);
         EXPECT_EQ(main.CashRolls, c.cash);
-        EXPECT_EQ(control("MusterTotalLabel").caption(), QString::number(c.total));
+        EXPECT_EQ(control(ctl::MusterTotalLabel).caption(), QString::number(c.total));
     }
 }
 
@@ -173,19 +174,19 @@ TEST_F(CareerPages, TheLastCashRollSpendsTheRestOnMaterial)
     main.setPage(Page::Muster);
     EXPECT_TRUE(main.log().lines().contains("Annual retirement pay is CR4000"));
     EXPECT_EQ(store().GetInt(Number::Pension), 4000);
-    main.select("MusterRadioButton", 1);
+    main.select(ctl::MusterRadioButton, 1);
     queue({1, 2});
-    main.press("MusterButton");
-    main.press("MusterButton");
+    main.press(ctl::MusterButton);
+    main.press(ctl::MusterButton);
     EXPECT_EQ(store().GetInt(Number::Cash), 6000);
     EXPECT_EQ(main.form().currentPage(), Page::Muster);
     // The third cash roll, then four material rolls at once: Low Passage,
     // High Passage, +2 Edu (two steps), Rovanteers' Aid.
     queue({4, 1, 6, 3, 5});
-    main.press("MusterButton");
+    main.press(ctl::MusterButton);
     EXPECT_EQ(main.form().currentPage(), Page::Final);
     EXPECT_EQ(store().GetInt(Number::Cash), 16000);
-    EXPECT_FALSE(control("MusterRadioButton", 1).enabled());
+    EXPECT_FALSE(control(ctl::MusterRadioButton, 1).enabled());
     EXPECT_EQ(store().GetBenefits(), QStringList({"Low Passage-1", "High Passage-1", "Rovanteers' Aid-1"}));
     EXPECT_EQ(main.log().lines().count("Edu +1"), 2);
 }
@@ -194,9 +195,9 @@ TEST_F(CareerPages, ABladeOpensTheWeaponDialogAndAHeldBladeCanBeRaised)
 {
     store().SaveInt(Number::Term, 2);
     main.setPage(Page::Muster);
-    main.select("MusterRadioButton", 0);
+    main.select(ctl::MusterRadioButton, 0);
     queue({4});
-    main.press("MusterButton");
+    main.press(ctl::MusterButton);
     ASSERT_EQ(host.weaponDialogs, 1);
     const QStringList benefits = store().GetBenefits();
     ASSERT_EQ(benefits.size(), 1);
@@ -205,7 +206,7 @@ TEST_F(CareerPages, ABladeOpensTheWeaponDialogAndAHeldBladeCanBeRaised)
 
     host.increase = true;
     queue({4});
-    main.press("MusterButton");
+    main.press(ctl::MusterButton);
     EXPECT_EQ(store().SkillLevel(blade), 1);
     EXPECT_TRUE(main.log().lines().contains(blade + " +1"));
     EXPECT_EQ(main.form().currentPage(), Page::Final);
@@ -216,9 +217,9 @@ TEST_F(CareerPages, ARuleDatabaseWithoutBladesSaysSoAndSpendsTheRoll)
     main.rules().setFile(db.missing());
     store().SaveInt(Number::Term, 1);
     main.setPage(Page::Muster);
-    main.select("MusterRadioButton", 0);
+    main.select(ctl::MusterRadioButton, 0);
     queue({4});
-    main.press("MusterButton");
+    main.press(ctl::MusterButton);
     EXPECT_EQ(main.form().currentPage(), Page::Final) << "the roll is spent";
     EXPECT_EQ(host.weaponDialogs, 0);
 }
@@ -227,10 +228,10 @@ TEST_F(CareerPages, CrossTrainingWaitsForABranch)
 {
     store().SaveStr(Text::Branch, "Crew");
     main.setPage(Page::BranchXT);
-    EXPECT_FALSE(control("BranchXTRadioButton", 0).enabled());
-    EXPECT_FALSE(control("BranchXTButton").enabled());
-    main.select("BranchXTRadioButton", 1);
-    EXPECT_TRUE(control("BranchXTButton").enabled());
+    EXPECT_FALSE(control(ctl::BranchXTRadioButton, 0).enabled());
+    EXPECT_FALSE(control(ctl::BranchXTButton).enabled());
+    main.select(ctl::BranchXTRadioButton, 1);
+    EXPECT_TRUE(control(ctl::BranchXTButton).enabled());
 }
 
 } // namespace

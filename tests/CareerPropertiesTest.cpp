@@ -4,6 +4,7 @@
 #include "rules/RuleDatabase.h"
 #include "tests/Fixtures.h"
 #include "wizard/Main.h"
+#include "wizard/Controls.h"
 
 #include <QRegularExpression>
 
@@ -43,13 +44,13 @@ TEST(CareerProperties, EveryCareerKeepsItsInvariants)
                     fail(QStringLiteral("term line %1 is not bold").arg(i));
             }
         }
-        if (lastTerm != store.GetInt(Number::Term) || form.at(QStringLiteral("TermText")).caption() != QString::number(lastTerm))
+        if (lastTerm != store.GetInt(Number::Term) || form.at(ctl::TermText).caption() != QString::number(lastTerm))
             fail(QStringLiteral("term %1 but the log's last term line says %2").arg(store.GetInt(Number::Term)).arg(lastTerm));
         QString lastAge;
         for (const QString& line : log)
             if (line.startsWith(QLatin1String("Age=")))
                 lastAge = line.mid(4);
-        if (lastAge != QString::number(store.GetInt(Number::Age)) || form.at(QStringLiteral("AgeText")).caption() != lastAge)
+        if (lastAge != QString::number(store.GetInt(Number::Age)) || form.at(ctl::AgeText).caption() != lastAge)
             fail(QStringLiteral("age %1 but the log says %2").arg(store.GetInt(Number::Age)).arg(lastAge));
 
         // Ranks stay on their ladders.

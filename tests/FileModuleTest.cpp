@@ -7,6 +7,7 @@
 #include "play/PlayHost.h"
 #include "tests/Fixtures.h"
 #include "wizard/Main.h"
+#include "wizard/Controls.h"
 
 #include <QDir>
 #include <QFile>
@@ -204,7 +205,7 @@ TEST_F(FileModuleTest, OpeningASecondFileReplacesEverything)
     EXPECT_EQ(main.file().creation_date, "5/6/27");
     EXPECT_EQ(main.file().modification_date, "7/8/27");
     EXPECT_EQ(main.store().SkillRows(), (std::vector<ListEntry>{{"Navigation", 3}}));
-    main.press("UPPButton");
+    main.press(ctl::UPPButton);
     EXPECT_EQ(main.file().creation_date, "");
     EXPECT_EQ(main.sheetData().date, "today");
 }
@@ -221,10 +222,10 @@ TEST_F(FileModuleTest, TheNobleTitleSelectsTheSex)
     for (const Case& c : {Case{0, "Dame", 1}, Case{1, "Baron", 0}, Case{0, "Duchess", 1}, Case{1, "", 1},
                           Case{0, "", 0}, Case{1, "Admiral", 1}}) {
         SCOPED_TRACE(c.title);
-        main.select("SexRadioButton", c.before);
+        main.select(ctl::SexRadioButton, c.before);
         open(sampleFile("titled.vcx2", {{"noble_title=\"\"", QStringLiteral("noble_title=\"%1\"").arg(c.title).toUtf8().constData()}}));
-        EXPECT_EQ(main.form().at("NobilityText").caption(), c.title);
-        EXPECT_EQ(main.form().selectedIndex("SexRadioButton"), c.after);
+        EXPECT_EQ(main.form().at(ctl::NobilityText).caption(), c.title);
+        EXPECT_EQ(main.form().selectedIndex(ctl::SexRadioButton), c.after);
     }
 }
 
@@ -250,7 +251,7 @@ TEST_F(FileModuleTest, TheSuggestedNameFollowsNameThenNavy)
 
 TEST_F(FileModuleTest, AFailedSaveKeepsTheOldFileAndSaysWhy)
 {
-    main.press("UPPButton");
+    main.press(ctl::UPPButton);
     for (int i = 0; i < 2000; ++i)
         main.appendLog(QString("a long log line %1 to make the file larger than the limit below").arg(i));
     const QString target = path("kept.vcx2");
@@ -293,7 +294,7 @@ TEST_F(FileModuleTest, AFailedSaveKeepsTheOldFileAndSaysWhy)
 // nothing and says why; the old file stays.
 TEST_F(FileModuleTest, ASaveThatCouldNotBeOpenedAgainIsNotWritten)
 {
-    main.press("UPPButton");
+    main.press(ctl::UPPButton);
     const QString target = path("kept.vcx2");
     writeAll(target, "the old file");
     struct Case {

@@ -7,6 +7,7 @@
 #include "tests/PlayRunner.h"
 #include "wizard/Main.h"
 #include "wizard/widgets/MainWindow.h"
+#include "wizard/Controls.h"
 
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -30,8 +31,8 @@ TEST(HandOver, TheFileWaitsForAnOpenDialogOrAnActionToEnd)
     App& app = testApp();
     MainWindow* window = &startedWindow();
     window->main().action([window] { window->main().ResetData(); });
-    window->main().type(QStringLiteral("NameText"), QString());
-    const auto name = [window] { return window->main().form().at("NameText").caption(); };
+    window->main().type(ctl::NameText, QString());
+    const auto name = [window] { return window->main().form().at(ctl::NameText).caption(); };
     ASSERT_EQ(name(), "");
 
     {

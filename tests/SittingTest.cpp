@@ -5,6 +5,7 @@
 #include "play/Dump.h"
 #include "tests/Fixtures.h"
 #include "wizard/Main.h"
+#include "wizard/Controls.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -63,7 +64,7 @@ Character random(std::uint64_t seed)
 {
     return [seed](Table& table) {
         const bool done = table.player.play(table.main, table.dice, seed, [&](int, const QString& button, double) {
-            if (button == QLatin1String("UPPButton"))
+            if (button == ctl::UPPButton)
                 table.afterRoll.push_back(formState(table.main));
         });
         EXPECT_TRUE(done) << seed;
@@ -74,16 +75,16 @@ Character random(std::uint64_t seed)
 void failsEveryNavy(Table& table)
 {
     Main& main = table.main;
-    main.select("SexRadioButton", 1);
-    main.popup("HomeTLPopupMenu", 3);
+    main.select(ctl::SexRadioButton, 1);
+    main.popup(ctl::HomeTLPopupMenu, 3);
     for (int i = 0; i < 12; ++i)
         table.dice.queue(2); // every characteristic 4: no enlistment modifier
-    main.press("UPPButton");
+    main.press(ctl::UPPButton);
     table.afterRoll.push_back(formState(main));
     for (int navy = 0; navy < 3; ++navy) {
         table.dice.queue(1);
         table.dice.queue(1);
-        main.press("ServiceButton");
+        main.press(ctl::ServiceButton);
     }
     EXPECT_EQ(main.log().lines().last(), "Press Roll to start over");
 }

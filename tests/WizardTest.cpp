@@ -4,6 +4,7 @@
 #include "tests/Fixtures.h"
 #include "wizard/Host.h"
 #include "wizard/Main.h"
+#include "wizard/Controls.h"
 
 #include <QTemporaryDir>
 
@@ -43,7 +44,7 @@ protected:
     {
         for (int face : faces)
             dice.queue(face);
-        main.press("UPPButton");
+        main.press(ctl::UPPButton);
     }
 
     TempCharacterDb db;
@@ -55,15 +56,15 @@ protected:
 TEST_F(WizardTest, BeforeTheFirstRollNoPageCanBeUsed)
 {
     EXPECT_EQ(main.form().currentPage(), Page::Service);
-    EXPECT_FALSE(main.form().at("NavyPlacard").visible());
-    EXPECT_FALSE(main.usable(main.form().at("ServiceButton")));
-    EXPECT_FALSE(main.usable(main.form().at("ServiceRadioButton", 0)));
-    EXPECT_TRUE(main.usable(main.form().at("UPPButton")));
+    EXPECT_FALSE(main.form().at(ctl::NavyPlacard).visible());
+    EXPECT_FALSE(main.usable(main.form().at(ctl::ServiceButton)));
+    EXPECT_FALSE(main.usable(main.form().at(ctl::ServiceRadioButton, 0)));
+    EXPECT_TRUE(main.usable(main.form().at(ctl::UPPButton)));
 }
 
 TEST_F(WizardTest, RollMakesANewCharacterOnPageZero)
 {
-    main.select("SexRadioButton", 1);
+    main.select(ctl::SexRadioButton, 1);
     // Strength 7, Dexterity 12, Endurance 2, Intelligence 10, Education 11, Social 12.
     roll({3, 4, 6, 6, 1, 1, 5, 5, 5, 6, 6, 6});
     const Form& form = main.form();
@@ -72,15 +73,15 @@ TEST_F(WizardTest, RollMakesANewCharacterOnPageZero)
                            "Social Standing=C", "Noble Title=Baroness", "Term 0 Assignment 0"}));
     EXPECT_EQ(main.log().boldLines(), QSet<int>({8}));
     Form& f = main.form();
-    EXPECT_EQ(f.at("AgeText").caption(), "18");
-    EXPECT_EQ(f.at("DexText").caption(), "C");
-    EXPECT_EQ(f.at("SocText").caption(), "C");
-    EXPECT_EQ(f.at("NobilityText").caption(), "Baroness");
-    EXPECT_EQ(f.at("TermText").caption(), "0");
+    EXPECT_EQ(f.at(ctl::AgeText).caption(), "18");
+    EXPECT_EQ(f.at(ctl::DexText).caption(), "C");
+    EXPECT_EQ(f.at(ctl::SocText).caption(), "C");
+    EXPECT_EQ(f.at(ctl::NobilityText).caption(), "Baroness");
+    EXPECT_EQ(f.at(ctl::TermText).caption(), "0");
     EXPECT_EQ(form.currentPage(), Page::Service);
-    EXPECT_TRUE(f.at("NavyPlacard").visible());
-    EXPECT_TRUE(f.at("ServiceRadioButton", 0).checked());
-    EXPECT_TRUE(main.usable(f.at("ServiceButton")));
+    EXPECT_TRUE(f.at(ctl::NavyPlacard).visible());
+    EXPECT_TRUE(f.at(ctl::ServiceRadioButton, 0).checked());
+    EXPECT_TRUE(main.usable(f.at(ctl::ServiceButton)));
     EXPECT_EQ(main.store().GetInt(Number::Dexterity), 12);
     EXPECT_EQ(main.store().GetInt(Number::Age), 18);
     EXPECT_TRUE(host.calls.isEmpty());
@@ -96,12 +97,12 @@ TEST_F(WizardTest, RollDiscardsTheWholePreviousCharacter)
     store.SaveBool(Flag::Officer, true);
     store.SaveInt(Number::Rank, 4);
     store.SaveStr(Text::NavyType, "Imperial");
-    main.form().at("NavyText").setCaption("Imperial");
+    main.form().at(ctl::NavyText).setCaption("Imperial");
     main.engine().flags.Promoted = true;
     main.engine().flags.DecorationDM = 3;
-    main.form().at("NARadioButton", 0).setEnabled(false);
-    main.form().at("HonorsLabel5").setEnabled(false);
-    main.form().at("ServiceRadioButton", 2).setChecked(true);
+    main.form().at(ctl::NARadioButton, 0).setEnabled(false);
+    main.form().at(ctl::HonorsLabel5).setEnabled(false);
+    main.form().at(ctl::ServiceRadioButton, 2).setChecked(true);
 
     roll({2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2});
     EXPECT_EQ(main.log().lines().first(), "Age=18");
@@ -112,13 +113,13 @@ TEST_F(WizardTest, RollDiscardsTheWholePreviousCharacter)
     EXPECT_FALSE(store.GetBool(Flag::Officer));
     EXPECT_EQ(store.GetInt(Number::Rank), 0);
     EXPECT_EQ(store.GetString(Text::NavyType), "");
-    EXPECT_EQ(main.form().at("NavyText").caption(), "");
+    EXPECT_EQ(main.form().at(ctl::NavyText).caption(), "");
     EXPECT_FALSE(main.engine().flags.Promoted);
     EXPECT_EQ(main.engine().flags.DecorationDM, 0);
-    EXPECT_TRUE(main.form().at("NARadioButton", 0).enabled());
-    EXPECT_TRUE(main.form().at("HonorsLabel5").enabled());
-    EXPECT_TRUE(main.form().at("ServiceRadioButton", 0).checked());
-    EXPECT_FALSE(main.form().at("ServiceRadioButton", 2).checked());
+    EXPECT_TRUE(main.form().at(ctl::NARadioButton, 0).enabled());
+    EXPECT_TRUE(main.form().at(ctl::HonorsLabel5).enabled());
+    EXPECT_TRUE(main.form().at(ctl::ServiceRadioButton, 0).checked());
+    EXPECT_FALSE(main.form().at(ctl::ServiceRadioButton, 2).checked());
 }
 
 // "Roll" asks before it replaces a character worth keeping, and only then.
@@ -142,7 +143,7 @@ TEST_F(WizardTest, RollAsksBeforeDiscardingACharacterInProgress)
     roll(ones);
     EXPECT_EQ(host.questions, 1) << "a saved character is not lost";
     save();
-    main.type("NameText", "Kira");
+    main.type(ctl::NameText, "Kira");
     const QStringList named = main.log().lines();
     roll(ones);
     EXPECT_EQ(host.questions, 2) << "a change since the save is";
@@ -166,7 +167,7 @@ TEST_F(WizardTest, RollAsksBeforeDiscardingACharacterInProgress)
     for (int navy = 0; navy < 3; ++navy) {
         dice.queue(1);
         dice.queue(1);
-        main.press("ServiceButton");
+        main.press(ctl::ServiceButton);
     }
     ASSERT_EQ(main.log().lines().last(), "Press Roll to start over");
     roll(ones);
@@ -195,23 +196,23 @@ TEST_F(WizardTest, HeaderChoicesDoNotTouchTheCharacterDatabase)
 {
     roll({2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3});
     const auto before = main.store().AttributeRows("Characteristics");
-    main.type("NameText", "Ada Varro");
-    main.popup("HomeTLPopupMenu", 3);
-    main.select("SexRadioButton", 1);
+    main.type(ctl::NameText, "Ada Varro");
+    main.popup(ctl::HomeTLPopupMenu, 3);
+    main.select(ctl::SexRadioButton, 1);
     EXPECT_EQ(main.store().AttributeRows("Characteristics"), before);
     EXPECT_EQ(main.homeTechLevel(), 12);
-    EXPECT_EQ(main.form().at("NameText").caption(), "Ada Varro");
-    EXPECT_EQ(main.form().at("NobilityText").caption(), ""); // no new title until Social changes
+    EXPECT_EQ(main.form().at(ctl::NameText).caption(), "Ada Varro");
+    EXPECT_EQ(main.form().at(ctl::NobilityText).caption(), ""); // no new title until Social changes
 }
 
 TEST_F(WizardTest, SettingTheShownPageRunsItsEntryLogicAgain)
 {
     roll({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
-    main.form().at("ServiceRadioButton", 0).setChecked(false);
+    main.form().at(ctl::ServiceRadioButton, 0).setChecked(false);
     main.setPage(Page::Service);
-    EXPECT_FALSE(main.form().at("ServiceButton").enabled());
-    main.select("ServiceRadioButton", 1);
-    EXPECT_TRUE(main.form().at("ServiceButton").enabled());
+    EXPECT_FALSE(main.form().at(ctl::ServiceButton).enabled());
+    main.select(ctl::ServiceRadioButton, 1);
+    EXPECT_TRUE(main.form().at(ctl::ServiceButton).enabled());
 }
 
 TEST_F(WizardTest, OneActionShowsEachDistinctDatabaseErrorOnceWithItsCount)
@@ -224,7 +225,7 @@ TEST_F(WizardTest, OneActionShowsEachDistinctDatabaseErrorOnceWithItsCount)
     EXPECT_TRUE(box.startsWith("Database Error: 14\n\nunable to open database file")) << qPrintable(box);
     EXPECT_TRUE(box.endsWith(" times)")) << qPrintable(box);
     // The roll goes on: the header shows the values even though none was stored.
-    EXPECT_EQ(main.form().at("StrText").caption(), "2");
+    EXPECT_EQ(main.form().at(ctl::StrText).caption(), "2");
     EXPECT_EQ(main.log().lines().first(), "Age=18");
 }
 

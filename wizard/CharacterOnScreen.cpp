@@ -2,28 +2,31 @@
 // it: the header fields, the log, and the reset onto the final page.
 #include "wizard/Main.h"
 
+#include "engine/Characteristics.h"
+#include "wizard/Controls.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
 
 QString Main::fieldText(const QString& control) const
 {
-    return form_.at(control).caption();
+    return form_.atName(control).caption();
 }
 
 void Main::setFieldText(const QString& control, const QString& text)
 {
-    form_.at(control).setCaption(text);
+    form_.atName(control).setCaption(text);
 }
 
 QString Main::homeTechLevelText() const
 {
-    return form_.at(QStringLiteral("HomeTLPopupMenu")).currentText();
+    return form_.at(ctl::HomeTLPopupMenu).currentText();
 }
 
 void Main::selectHomeTechLevel(int level)
 {
-    Control& menu = form_.at(QStringLiteral("HomeTLPopupMenu"));
+    Control& menu = form_.at(ctl::HomeTLPopupMenu);
     const auto row = menu.items().indexOf(QString::number(level));
     if (row >= 0)
         menu.setCurrentItem(static_cast<int>(row));
@@ -32,8 +35,8 @@ void Main::selectHomeTechLevel(int level)
 void Main::selectSexOfTitle(const QString& title)
 {
     switch (engine_.SexOfTitle(title)) {
-    case Sex::Male: form_.at(QStringLiteral("SexRadioButton"), 0).setChecked(true); break;
-    case Sex::Female: form_.at(QStringLiteral("SexRadioButton"), 1).setChecked(true); break;
+    case Sex::Male: form_.at(ctl::SexRadioButton, 0).setChecked(true); break;
+    case Sex::Female: form_.at(ctl::SexRadioButton, 1).setChecked(true); break;
     case Sex::None: break;
     }
 }
@@ -54,7 +57,7 @@ void Main::setLogText(const QString& text)
 void Main::resetToFinalPage()
 {
     ResetData();
-    form_.at(QStringLiteral("FinalPlacard")).setVisible(true);
+    form_.at(ctl::FinalPlacard).setVisible(true);
     setPage(Page::Final);
 }
 
@@ -62,20 +65,20 @@ SheetData Main::sheetData()
 {
     SheetData data;
     data.date = file_.creation_date.isEmpty() ? file_.today() : file_.creation_date;
-    data.name = fieldText(QStringLiteral("NameText"));
-    data.nobleTitle = fieldText(QStringLiteral("NobilityText"));
-    for (const char* field : {"StrText", "DexText", "EndText", "IntText", "EduText", "SocText"})
-        data.upp += fieldText(QLatin1String(field));
-    data.age = fieldText(QStringLiteral("AgeText"));
+    data.name = fieldText(ctl::NameText);
+    data.nobleTitle = fieldText(ctl::NobilityText);
+    for (const Characteristic& c : Characteristics)
+        data.upp += fieldText(QLatin1String(c.fieldName));
+    data.age = fieldText(ctl::AgeText);
     data.techLevel = homeTechLevelText();
-    data.rank = fieldText(QStringLiteral("RankText"));
+    data.rank = fieldText(ctl::RankText);
     data.academy = store_.GetBool(Flag::Academy);
     data.college = store_.GetBool(Flag::College);
     data.honors = store_.GetBool(Flag::Honors);
     data.notc = store_.GetBool(Flag::NOTC);
-    data.navy = fieldText(QStringLiteral("NavyText"));
-    data.branch = fieldText(QStringLiteral("BranchText"));
-    data.terms = fieldText(QStringLiteral("TermText"));
+    data.navy = fieldText(ctl::NavyText);
+    data.branch = fieldText(ctl::BranchText);
+    data.terms = fieldText(ctl::TermText);
     data.retired = store_.GetBool(Flag::Retired);
     data.pension = store_.GetInt(Number::Pension);
     data.cash = store_.GetInt(Number::Cash);

@@ -45,7 +45,7 @@ void Control::setVisible(bool visible)
 void Control::setChecked(bool checked)
 {
     if (checked && kind_ == ControlKind::RadioButton && form_) {
-        for (Control* member : form_->group(name_))
+        for (Control* member : form_->groupOf(*this))
             if (member != this && member->checked_) {
                 member->checked_ = false;
                 member->changed();

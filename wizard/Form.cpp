@@ -17,7 +17,7 @@ Form::~Form() = default;
 
 void Form::add(const LayoutRow& row, int page)
 {
-    auto control = std::make_unique<Control>(this, QString::fromUtf8(row.name), row.index, row.kind, page,
+    auto control = std::make_unique<Control>(this, QString(row.name), row.index, row.kind, page,
                                              QRect(row.x, row.y, row.w, row.h));
     applyRow(*control, row);
     byKey_.insert(control->key(), control.get());
@@ -56,12 +56,12 @@ Control* Form::find(const QString& name, int index) const
     return byKey_.value(index < 0 ? name : name + QLatin1Char('_') + QString::number(index), nullptr);
 }
 
-Control& Form::at(const QString& name, int index)
+Control& Form::atName(const QString& name, int index)
 {
-    return const_cast<Control&>(std::as_const(*this).at(name, index));
+    return const_cast<Control&>(std::as_const(*this).atName(name, index));
 }
 
-const Control& Form::at(const QString& name, int index) const
+const Control& Form::atName(const QString& name, int index) const
 {
     const Control* control = find(name, index);
     // A misspelt name is a fault of the program: stop with its name, in
@@ -80,7 +80,7 @@ std::vector<Control*> Form::controlsOnPage(int page) const
     return result;
 }
 
-std::vector<Control*> Form::group(const QString& name) const
+std::vector<Control*> Form::groupNamed(const QString& name) const
 {
     std::vector<Control*> members;
     for (const auto& control : controls_)
@@ -89,7 +89,7 @@ std::vector<Control*> Form::group(const QString& name) const
     return members;
 }
 
-int Form::selectedIndex(const QString& name) const
+int Form::selectedIndex(ControlName name) const
 {
     for (Control* member : group(name))
         if (member->checked())

@@ -5,6 +5,7 @@
 
 #include "engine/Page.h"
 #include "wizard/Control.h"
+#include "wizard/ControlName.h"
 
 #include <QHash>
 #include <QObject>
@@ -23,15 +24,21 @@ public:
 
     // The control NAME, or member INDEX of the radio group NAME. Asking for
     // a control that the layout lacks is a programming error.
-    Control& at(const QString& name, int index = -1);
-    const Control& at(const QString& name, int index = -1) const;
+    Control& at(ControlName name, int index = -1) { return atName(name, index); }
+    const Control& at(ControlName name, int index = -1) const { return atName(name, index); }
+    // The same for a name from outside the program's text: a widget's or a
+    // script's, checked by the caller with find.
+    Control& atName(const QString& name, int index = -1);
+    const Control& atName(const QString& name, int index = -1) const;
     Control* find(const QString& name, int index = -1) const;
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     std::vector<Control*> controlsOnPage(int page) const;
     // The members of a radio group, in index order.
-    std::vector<Control*> group(const QString& name) const;
+    std::vector<Control*> group(ControlName name) const { return groupNamed(name); }
+    // The members of the radio group a member belongs to.
+    std::vector<Control*> groupOf(const Control& member) const { return groupNamed(member.name()); }
     // The selected member of a radio group, or -1.
-    int selectedIndex(const QString& name) const;
+    int selectedIndex(ControlName name) const;
 
     Page currentPage() const { return static_cast<Page>(page_); }
     void setCurrentPage(Page page);
@@ -53,6 +60,7 @@ Q_SIGNALS:
     void pageChanged(int page);
 
 private:
+    std::vector<Control*> groupNamed(const QString& name) const;
     void add(const LayoutRow& row, int page);
     static void applyRow(Control& control, const LayoutRow& row);
 

@@ -3,35 +3,38 @@
 #include "engine/Characteristics.h"
 #include "engine/Hex.h"
 #include "wizard/Host.h"
+#include "wizard/Controls.h"
 
 #include <QDir>
 
 namespace {
 
-const char* headerControl(HeaderField field)
+ControlName headerControl(HeaderField field)
 {
     switch (field) {
-    case HeaderField::Str: return "StrText";
-    case HeaderField::Dex: return "DexText";
-    case HeaderField::End: return "EndText";
-    case HeaderField::Int: return "IntText";
-    case HeaderField::Edu: return "EduText";
-    case HeaderField::Soc: return "SocText";
-    case HeaderField::Nobility: return "NobilityText";
-    case HeaderField::Age: return "AgeText";
-    case HeaderField::Navy: return "NavyText";
-    case HeaderField::Branch: return "BranchText";
-    case HeaderField::Rank: return "RankText";
-    case HeaderField::Term: return "TermText";
+    case HeaderField::Str: return ctl::StrText;
+    case HeaderField::Dex: return ctl::DexText;
+    case HeaderField::End: return ctl::EndText;
+    case HeaderField::Int: return ctl::IntText;
+    case HeaderField::Edu: return ctl::EduText;
+    case HeaderField::Soc: return ctl::SocText;
+    case HeaderField::Nobility: return ctl::NobilityText;
+    case HeaderField::Age: return ctl::AgeText;
+    case HeaderField::Navy: return ctl::NavyText;
+    case HeaderField::Branch: return ctl::BranchText;
+    case HeaderField::Rank: return ctl::RankText;
+    case HeaderField::Term: return ctl::TermText;
     }
-    return "";
+    return ctl::TermText; // every field is named above
 }
 
 // Each page's Continue button, by page number (page 5 and page 14 have none).
-const char* const ContinueButtons[PageCount] = {
-    "ServiceButton", "NAButton",       "HonorsButton",      "BranchSocButton", "BranchDMButton", nullptr,
-    "OfficerButton", "CommandButton",  "SpecialDutyButton", "BranchXTButton",  "ReenlistButton", "SpecialistButton",
-    "BranchOCSButton", "AideButton",   nullptr,             "SurvivalButton",  "SkillButton",    "MusterButton",
+constexpr ControlName None{nullptr};
+constexpr ControlName ContinueButtons[PageCount] = {
+    ctl::ServiceButton,   ctl::NAButton,      ctl::HonorsButton,      ctl::BranchSocButton, ctl::BranchDMButton,
+    None,                 ctl::OfficerButton, ctl::CommandButton,     ctl::SpecialDutyButton, ctl::BranchXTButton,
+    ctl::ReenlistButton,  ctl::SpecialistButton, ctl::BranchOCSButton, ctl::AideButton,    None,
+    ctl::SurvivalButton,  ctl::SkillButton,   ctl::MusterButton,
 };
 
 } // namespace
@@ -44,7 +47,7 @@ Main::Main(Dice& dice, Host& host)
     // that a file keeps beside it, is a change to the character.
     QObject::connect(&log_, &LogModel::appended, &log_, [this] { ++changes_; });
     QObject::connect(&log_, &LogModel::replaced, &log_, [this] { ++changes_; });
-    pressHandlers_.insert(QStringLiteral("UPPButton"), [this] { UPPButton_Action(); });
+    pressHandlers_.insert(ctl::UPPButton, [this] { UPPButton_Action(); });
     registerEnlistment();
     registerAcademy();
     registerHonours();
@@ -151,7 +154,7 @@ bool Main::usable(const Control& control) const
 void Main::type(const QString& name, const QString& text)
 {
     action([&] {
-        form_.at(name).setCaption(text);
+        form_.atName(name).setCaption(text);
         ++changes_;
     });
 }
@@ -159,8 +162,8 @@ void Main::type(const QString& name, const QString& text)
 void Main::select(const QString& name, int index)
 {
     action([&] {
-        form_.at(name, index).setChecked(true);
-        if (form_.at(name, index).page() < 0)
+        form_.atName(name, index).setChecked(true);
+        if (form_.atName(name, index).page() < 0)
             ++changes_; // the sex
         if (auto handler = selectHandlers_.value(name))
             handler(index);
@@ -170,7 +173,7 @@ void Main::select(const QString& name, int index)
 void Main::check(const QString& name, bool on)
 {
     action([&] {
-        form_.at(name).setChecked(on);
+        form_.atName(name).setChecked(on);
         if (auto handler = checkHandlers_.value(name))
             handler(on);
     });
@@ -179,8 +182,8 @@ void Main::check(const QString& name, bool on)
 void Main::popup(const QString& name, int item)
 {
     action([&] {
-        form_.at(name).setCurrentItem(item);
-        if (form_.at(name).page() < 0)
+        form_.atName(name).setCurrentItem(item);
+        if (form_.atName(name).page() < 0)
             ++changes_; // the home tech level
     });
 }
@@ -195,20 +198,20 @@ void Main::press(const QString& name)
 
 Control* Main::continueButton()
 {
-    const char* name = ContinueButtons[pageNumber(form_.currentPage())];
-    return name ? form_.find(QLatin1String(name)) : nullptr;
+    const ControlName name = ContinueButtons[pageNumber(form_.currentPage())];
+    return name.text != nullptr ? &form_.at(name) : nullptr;
 }
 
 // ---- EngineView ---------------------------------------------------------------
 
 void Main::setHeaderText(HeaderField field, const QString& text)
 {
-    form_.at(QLatin1String(headerControl(field))).setCaption(text);
+    form_.at(headerControl(field)).setCaption(text);
 }
 
 QString Main::headerText(HeaderField field) const
 {
-    return form_.at(QLatin1String(headerControl(field))).caption();
+    return form_.at(headerControl(field)).caption();
 }
 
 QString Main::pickSkill(const QString& label, const QStringList& offered, const Describe& describe)
@@ -225,7 +228,7 @@ void Main::notify(const QString& text)
 
 Sex Main::selectedSex() const
 {
-    switch (form_.selectedIndex(QStringLiteral("SexRadioButton"))) {
+    switch (form_.selectedIndex(ctl::SexRadioButton)) {
     case 0: return Sex::Male;
     case 1: return Sex::Female;
     default: return Sex::None;
@@ -234,7 +237,7 @@ Sex Main::selectedSex() const
 
 int Main::homeTechLevel() const
 {
-    return form_.at(QStringLiteral("HomeTLPopupMenu")).currentText().toInt();
+    return form_.at(ctl::HomeTLPopupMenu).currentText().toInt();
 }
 
 void Main::appendLog(const QString& line)
@@ -265,22 +268,21 @@ void Main::educationStep(int gain)
     setHeaderText(HeaderField::Edu, Hx(education));
 }
 
-void Main::setEnabled(std::initializer_list<const char*> names, bool enabled)
+void Main::setEnabled(std::initializer_list<ControlName> names, bool enabled)
 {
-    for (const char* name : names)
-        form_.at(QLatin1String(name)).setEnabled(enabled);
+    for (ControlName name : names)
+        form_.at(name).setEnabled(enabled);
 }
 
-bool Main::selected(const char* group, int index)
+bool Main::selected(ControlName group, int index)
 {
-    return form_.at(QLatin1String(group), index).checked();
+    return form_.at(group, index).checked();
 }
 
-void Main::enablingGroup(const char* group, const char* button, int members)
+void Main::enablingGroup(ControlName group, ControlName button, int members)
 {
-    const QString buttonName = QLatin1String(button);
-    selectHandlers_.insert(QLatin1String(group), [this, buttonName, members](int index) {
-        form_.at(buttonName).setEnabled(index >= 0 && index < members);
+    selectHandlers_.insert(group, [this, button, members](int index) {
+        form_.at(button).setEnabled(index >= 0 && index < members);
     });
 }
 
@@ -346,8 +348,8 @@ void Main::ResetData()
     // character reaches the next. The name, sex and home tech level are the
     // player's and stay.
     form_.restoreLayout([](const Control& control) {
-        return control.name() == QLatin1String("NameText") || control.name() == QLatin1String("SexRadioButton") ||
-               control.name() == QLatin1String("HomeTLPopupMenu");
+        return control.name() == ctl::NameText || control.name() == ctl::SexRadioButton ||
+               control.name() == ctl::HomeTLPopupMenu;
     });
     setPage(Page::Service);
     log_.clear();

@@ -172,10 +172,10 @@ private:
     // Shared steps of the pre-service pages.
     void ageStep(int years);
     void educationStep(int gain);
-    void setEnabled(std::initializer_list<const char*> names, bool enabled);
-    bool selected(const char* group, int index);
+    void setEnabled(std::initializer_list<ControlName> names, bool enabled);
+    bool selected(ControlName group, int index);
     // Selecting a member enables the page's Continue button.
-    void enablingGroup(const char* group, const char* button, int members);
+    void enablingGroup(ControlName group, ControlName button, int members);
 
     void flushMessages();
 

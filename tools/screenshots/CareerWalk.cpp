@@ -4,6 +4,7 @@
 #include "tools/screenshots/DialogAnswerer.h"
 #include "wizard/Main.h"
 #include "wizard/widgets/MainWindow.h"
+#include "wizard/Controls.h"
 
 #include <QApplication>
 
@@ -109,7 +110,7 @@ bool CareerWalk::usable(const QString& name, int index)
     return control != nullptr && main_.usable(*control);
 }
 
-int CareerWalk::anyUsable(const QString& group)
+int CareerWalk::anyUsable(ControlName group)
 {
     std::vector<int> members;
     for (const Control* member : main_.form().group(group))
@@ -125,7 +126,7 @@ void CareerWalk::photographShownPage()
     QApplication::processEvents();
     const int page = pageNumber(main_.form().currentPage());
     // Page 0 is empty until "Roll" shows its placard.
-    if (page == pageNumber(Page::Service) && !main_.form().at(QStringLiteral("NavyPlacard")).visible())
+    if (page == pageNumber(Page::Service) && !main_.form().at(ctl::NavyPlacard).visible())
         return;
     if (missing(page))
         camera_.shoot(&window_, shotName(page));
@@ -162,13 +163,13 @@ std::optional<QString> CareerWalk::run(int maxCharacters)
 
 std::optional<QString> CareerWalk::playCharacter(const CharacterPlan& plan)
 {
-    main_.type(QStringLiteral("NameText"), QString::fromUtf8(plan.name));
-    main_.select(QStringLiteral("SexRadioButton"), plan.sex);
-    main_.popup(QStringLiteral("HomeTLPopupMenu"), plan.techLevel);
+    main_.type(ctl::NameText, QString::fromUtf8(plan.name));
+    main_.select(ctl::SexRadioButton, plan.sex);
+    main_.popup(ctl::HomeTLPopupMenu, plan.techLevel);
     dice_.clearQueue();
     for (int face : plan.characteristics)
         dice_.queue(face);
-    main_.press(QStringLiteral("UPPButton"));
+    main_.press(ctl::UPPButton);
     photographShownPage();
     for (int moves = 0; main_.form().currentPage() != Page::Final; ++moves) {
         if (moves == MaxMoves)
@@ -183,21 +184,21 @@ std::optional<QString> CareerWalk::playCharacter(const CharacterPlan& plan)
 
 std::optional<QString> CareerWalk::move(const CharacterPlan& plan)
 {
-    const auto pick = [this](const char* group, int member) {
+    const auto pick = [this](ControlName group, int member) {
         if (member >= 0)
-            main_.select(QLatin1String(group), member);
+            main_.select(group, member);
     };
     const Page page = main_.form().currentPage();
     dice_.clearQueue();
     switch (page) {
     case Page::Service: // enlists at the first attempt
-        pick("ServiceRadioButton", plan.navy);
+        pick(ctl::ServiceRadioButton, plan.navy);
         queue({6, 6});
         break;
     case Page::NA: {
-        pick("NARadioButton", plan.school);
-        if (plan.notc && usable(QStringLiteral("NACheckBox")))
-            main_.check(QStringLiteral("NACheckBox"), true);
+        pick(ctl::NARadioButton, plan.school);
+        if (plan.notc && usable(ctl::NACheckBox))
+            main_.check(ctl::NACheckBox, true);
         const int honours = plan.honours ? 6 : 1;
         if (plan.school == 0)
             queue({6, 6, 6, 6, honours, honours}); // admitted, graduates
@@ -208,22 +209,22 @@ std::optional<QString> CareerWalk::move(const CharacterPlan& plan)
         break;
     }
     case Page::Honors:
-        pick("HonorsRadioButton", 2); // neither school
+        pick(ctl::HonorsRadioButton, 2); // neither school
         break;
     case Page::BranchSoc:
         // Line or Crew offers the survival modifier on most assignments.
-        pick("BranchSocRadioButton", usable(QStringLiteral("BranchSocRadioButton"), 0) ? 0 : anyUsable("BranchSocRadioButton"));
+        pick(ctl::BranchSocRadioButton, usable(ctl::BranchSocRadioButton, 0) ? 0 : anyUsable(ctl::BranchSocRadioButton));
         break;
     case Page::Officer:
-        pick("OfficerRadioButton", anyUsable("OfficerRadioButton"));
+        pick(ctl::OfficerRadioButton, anyUsable(ctl::OfficerRadioButton));
         break;
     case Page::Command:
-        pick("CommandRadioButton", 0);
+        pick(ctl::CommandRadioButton, 0);
         break;
     case Page::SpecialDuty: {
         // The duty roll, for the special duty page still to be shown.
         const bool officer = main_.store().GetBool(Flag::Officer);
-        main_.check(QStringLiteral("SpecialDutyCheckBox"), false);
+        main_.check(ctl::SpecialDutyCheckBox, false);
         if (officer && missing(13))
             queue({4, 6}); // attaché or aide, then the aide's post
         else if (!officer && missing(9))
@@ -233,7 +234,7 @@ std::optional<QString> CareerWalk::move(const CharacterPlan& plan)
         break;
     }
     case Page::BranchXT:
-        pick("BranchXTRadioButton", anyUsable("BranchXTRadioButton"));
+        pick(ctl::BranchXTRadioButton, anyUsable(ctl::BranchXTRadioButton));
         break;
     case Page::Reenlist: {
         // Serves on while the character has pages left to show.
@@ -241,37 +242,36 @@ std::optional<QString> CareerWalk::move(const CharacterPlan& plan)
         bool stays = false;
         for (int aim : plan.aims)
             stays = stays || (aim != 10 && aim != 14 && aim != 17 && missing(aim));
-        if (stays && term < 6 && usable(QStringLiteral("ReenlistRadioButton"), 0)) {
-            pick("ReenlistRadioButton", 0);
+        if (stays && term < 6 && usable(ctl::ReenlistRadioButton, 0)) {
+            pick(ctl::ReenlistRadioButton, 0);
             queue({6, 6});
         } else {
-            pick("ReenlistRadioButton", 1);
+            pick(ctl::ReenlistRadioButton, 1);
             queue({1, 1}); // only a twelve keeps a character in service
         }
         break;
     }
     case Page::BranchOCS:
-        pick("BranchOCSRadioButton", anyUsable("BranchOCSRadioButton"));
+        pick(ctl::BranchOCSRadioButton, anyUsable(ctl::BranchOCSRadioButton));
         break;
     case Page::Aide:
-        pick("AideRadioButton", 4); // training, in command
-        if (usable(QStringLiteral("AideCheckBox")))
-            main_.check(QStringLiteral("AideCheckBox"), true);
+        pick(ctl::AideRadioButton, 4); // training, in command
+        if (usable(ctl::AideCheckBox))
+            main_.check(ctl::AideCheckBox, true);
         break;
     case Page::Survival:
-        main_.popup(QStringLiteral("SurvivalPopupMenu"), 0);
+        main_.popup(ctl::SurvivalPopupMenu, 0);
         queue({6, 6}); // survives
         break;
     case Page::Skill:
-        pick("SkillRadioButton", anyUsable("SkillRadioButton"));
+        pick(ctl::SkillRadioButton, anyUsable(ctl::SkillRadioButton));
         break;
     case Page::Muster:
-        if (!dialogs_.sawWeaponDialog() && usable(QStringLiteral("MusterRadioButton"), 0)) {
-            pick("MusterRadioButton", 0);
-            main_.check(QStringLiteral("MusterCheckBox"), false);
+        if (!dialogs_.sawWeaponDialog() && usable(ctl::MusterRadioButton, 0)) {
+            pick(ctl::MusterRadioButton, 0);
             queue({4}); // a blade
         } else {
-            pick("MusterRadioButton", anyUsable("MusterRadioButton"));
+            pick(ctl::MusterRadioButton, anyUsable(ctl::MusterRadioButton));
         }
         break;
     default: // pages 4 and 11 need no choice

@@ -5,6 +5,8 @@
 // goes next are queued, the others come from a seeded generator, so a run
 // is the same each time.
 
+#include "wizard/ControlName.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -39,7 +41,7 @@ private:
     bool aimsMissing(const CharacterPlan& plan, std::initializer_list<int> pages) const;
     void queue(std::initializer_list<int> faces);
     // A random usable member of a radio group, or -1.
-    int anyUsable(const QString& group);
+    int anyUsable(ControlName group);
     bool usable(const QString& name, int index = -1);
 
     MainWindow& window_;

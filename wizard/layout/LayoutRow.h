@@ -3,11 +3,12 @@
 // Positions are left, top, width, height in window coordinates.
 
 #include "wizard/Control.h"
+#include "wizard/ControlName.h"
 
 #include <vector>
 
 struct LayoutRow {
-    const char* name;
+    ControlName name;
     int index; // member of a radio group, or -1
     ControlKind kind;
     int x, y, w, h;

@@ -1,33 +1,34 @@
 // Page 1: the naval academy, college with or without NOTC, or enlistment.
 #include "wizard/Main.h"
+#include "wizard/Controls.h"
 
 #include <algorithm>
 
 void Main::registerAcademy()
 {
     entryLogic_[pageNumber(Page::NA)] = [this] { EnterAcademy(); };
-    enablingGroup("NARadioButton", "NAButton", 3);
-    pressHandlers_.insert(QStringLiteral("NAButton"), [this] { NAButton_Action(); });
+    enablingGroup(ctl::NARadioButton, ctl::NAButton, 3);
+    pressHandlers_.insert(ctl::NAButton, [this] { NAButton_Action(); });
 }
 
 void Main::EnterAcademy()
 {
     const bool mayApply = store_.GetInt(Number::Social) >= 8;
-    setEnabled({"NALabel1", "NALabel2", "NALabel3"}, mayApply);
-    Control& academy = form_.at(QStringLiteral("NARadioButton"), 0);
+    setEnabled({ctl::NALabel1, ctl::NALabel2, ctl::NALabel3}, mayApply);
+    Control& academy = form_.at(ctl::NARadioButton, 0);
     academy.setEnabled(mayApply);
     if (!mayApply)
         academy.setChecked(false);
-    if (form_.selectedIndex(QStringLiteral("NARadioButton")) < 0)
-        form_.at(QStringLiteral("NAButton")).setEnabled(false);
+    if (form_.selectedIndex(ctl::NARadioButton) < 0)
+        form_.at(ctl::NAButton).setEnabled(false);
 }
 
 void Main::Induct()
 {
     engine_.AddToLog(QStringLiteral("Inducted into service as an enlisted person"));
-    form_.at(QStringLiteral("NARadioButton"), 0).setEnabled(true);
-    form_.at(QStringLiteral("NARadioButton"), 1).setEnabled(true);
-    setEnabled({"NALabel1", "NALabel2", "NALabel3", "CollegeLabel1", "CollegeLabel2", "CollegeLabel3", "NACheckBox"}, true);
+    form_.at(ctl::NARadioButton, 0).setEnabled(true);
+    form_.at(ctl::NARadioButton, 1).setEnabled(true);
+    setEnabled({ctl::NALabel1, ctl::NALabel2, ctl::NALabel3, ctl::CollegeLabel1, ctl::CollegeLabel2, ctl::CollegeLabel3, ctl::NACheckBox}, true);
     engine_.SetTerm(1, 1);
     engine_.BranchRouting(Page::Assignment);
 }
@@ -36,15 +37,15 @@ void Main::NAButton_Action()
 {
     engine_.flags.FirstTerm = true;
     const auto attribute = [this](Number name) { return store_.GetInt(name); };
-    Control& academy = form_.at(QStringLiteral("NARadioButton"), 0);
-    Control& college = form_.at(QStringLiteral("NARadioButton"), 1);
+    Control& academy = form_.at(ctl::NARadioButton, 0);
+    Control& college = form_.at(ctl::NARadioButton, 1);
 
     if (academy.checked()) {
         if (engine_.Roll2Dice() + (attribute(Number::Social) >= 10 ? 2 : 0) < 10) {
             engine_.AddToLog(QStringLiteral("Denied admission to Naval Academy"));
             academy.setEnabled(false);
             academy.setChecked(false);
-            setEnabled({"NALabel1", "NALabel2", "NALabel3"}, false);
+            setEnabled({ctl::NALabel1, ctl::NALabel2, ctl::NALabel3}, false);
             if (college.enabled())
                 college.setChecked(true);
         } else {
@@ -80,14 +81,14 @@ void Main::NAButton_Action()
                 }
             }
             college.setEnabled(true);
-            setEnabled({"CollegeLabel1", "CollegeLabel2", "CollegeLabel3", "NACheckBox"}, true);
+            setEnabled({ctl::CollegeLabel1, ctl::CollegeLabel2, ctl::CollegeLabel3, ctl::NACheckBox}, true);
         }
     } else if (college.checked()) {
         if (engine_.Roll2Dice() + (attribute(Number::Education) >= 9 ? 2 : 0) < 9) {
             engine_.AddToLog(QStringLiteral("Denied admission to College"));
             college.setEnabled(false);
             college.setChecked(false);
-            setEnabled({"CollegeLabel1", "CollegeLabel2", "CollegeLabel3", "NACheckBox"}, false);
+            setEnabled({ctl::CollegeLabel1, ctl::CollegeLabel2, ctl::CollegeLabel3, ctl::NACheckBox}, false);
             if (academy.enabled())
                 academy.setChecked(true);
         } else {
@@ -100,7 +101,7 @@ void Main::NAButton_Action()
             } else {
                 store_.SaveBool(Flag::College, true);
                 bool notc = false;
-                if (form_.at(QStringLiteral("NACheckBox")).checked()) {
+                if (form_.at(ctl::NACheckBox).checked()) {
                     notc = engine_.Roll2Dice() + (attribute(Number::Social) >= 10 ? 1 : 0) >= 8;
                     if (notc) {
                         store_.SaveBool(Flag::NOTC, true);
@@ -128,9 +129,9 @@ void Main::NAButton_Action()
                 }
             }
             academy.setEnabled(true);
-            setEnabled({"NALabel1", "NALabel2", "NALabel3"}, true);
+            setEnabled({ctl::NALabel1, ctl::NALabel2, ctl::NALabel3}, true);
         }
-    } else if (selected("NARadioButton", 2)) {
+    } else if (selected(ctl::NARadioButton, 2)) {
         Induct();
     }
 

@@ -3,6 +3,7 @@
 #include "wizard/Main.h"
 
 #include "engine/BranchNames.h"
+#include "wizard/Controls.h"
 
 namespace {
 
@@ -31,11 +32,11 @@ const char* const AideChoices[10][2] = {
 void Main::registerAssignmentPages()
 {
     entryLogic_[pageNumber(Page::Command)] = [this] { EnterCommand(); };
-    enablingGroup("CommandRadioButton", "CommandButton", 2);
-    pressHandlers_.insert(QStringLiteral("CommandButton"), [this] { CommandButton_Action(); });
-    selectHandlers_.insert(QStringLiteral("AideRadioButton"), [this](int index) {
-        form_.at(QStringLiteral("AideButton")).setEnabled(index >= 0 && index <= 9);
-        Control& box = form_.at(QStringLiteral("AideCheckBox"));
+    enablingGroup(ctl::CommandRadioButton, ctl::CommandButton, 2);
+    pressHandlers_.insert(ctl::CommandButton, [this] { CommandButton_Action(); });
+    selectHandlers_.insert(ctl::AideRadioButton, [this](int index) {
+        form_.at(ctl::AideButton).setEnabled(index >= 0 && index <= 9);
+        Control& box = form_.at(ctl::AideCheckBox);
         if (index >= 0 && index <= 3) {
             box.setChecked(false);
             box.setEnabled(false);
@@ -43,7 +44,7 @@ void Main::registerAssignmentPages()
             box.setEnabled(true);
         }
     });
-    pressHandlers_.insert(QStringLiteral("AideButton"), [this] { AideButton_Action(); });
+    pressHandlers_.insert(ctl::AideButton, [this] { AideButton_Action(); });
 }
 
 void Main::AssignmentCycle()
@@ -106,13 +107,13 @@ void Main::AssignmentCycle()
 
 void Main::EnterCommand()
 {
-    form_.at(QStringLiteral("CommandButton")).setEnabled(form_.selectedIndex(QStringLiteral("CommandRadioButton")) >= 0);
+    form_.at(ctl::CommandButton).setEnabled(form_.selectedIndex(ctl::CommandRadioButton) >= 0);
 }
 
 void Main::CommandButton_Action()
 {
     GenerationFlags& flags = engine_.flags;
-    if (selected("CommandRadioButton", 0)) {
+    if (selected(ctl::CommandRadioButton, 0)) {
         static const QHash<QString, int> targets = {{"Line", 7},        {"Flight", 8},  {"Gunnery", 9},
                                                     {"Engineering", 10}, {"Medical", 11}, {"Technical", 12}};
         const int target = targets.value(branches::rollKey(headerText(HeaderField::Branch)), 0);
@@ -122,7 +123,7 @@ void Main::CommandButton_Action()
         dm -= store_.GetInt(Number::Intelligence) <= 7 ? 1 : 0;
         dm -= store_.GetInt(Number::Education) <= 7 ? 1 : 0;
         flags.Command = engine_.Roll2Dice() + dm >= target;
-    } else if (selected("CommandRadioButton", 1)) {
+    } else if (selected(ctl::CommandRadioButton, 1)) {
         flags.Command = false;
     }
     setPage(Page::Assignment);
@@ -131,12 +132,12 @@ void Main::CommandButton_Action()
 void Main::AideButton_Action()
 {
     GenerationFlags& flags = engine_.flags;
-    const int chosen = form_.selectedIndex(QStringLiteral("AideRadioButton"));
+    const int chosen = form_.selectedIndex(ctl::AideRadioButton);
     if (chosen >= 0) {
         flags.AideSA = QLatin1String(AideChoices[chosen][0]);
         if (AideChoices[chosen][1])
             flags.AideSD = QLatin1String(AideChoices[chosen][1]);
     }
-    flags.Command = form_.at(QStringLiteral("AideCheckBox")).checked();
+    flags.Command = form_.at(ctl::AideCheckBox).checked();
     setPage(Page::Assignment);
 }

@@ -3,6 +3,7 @@
 #include "wizard/Main.h"
 
 #include "engine/BranchNames.h"
+#include "wizard/Controls.h"
 
 namespace {
 
@@ -15,14 +16,14 @@ void Main::registerBranchPages()
 {
     entryLogic_[pageNumber(Page::BranchSoc)] = [this] { EnterBranchSoc(); };
     entryLogic_[pageNumber(Page::BranchDM)] = [this] { EnterBranchDM(); };
-    enablingGroup("BranchSocRadioButton", "BranchSocButton", 6);
-    pressHandlers_.insert(QStringLiteral("BranchSocButton"), [this] { BranchSocButton_Action(); });
-    pressHandlers_.insert(QStringLiteral("BranchDMButton"), [this] { BranchDMButton_Action(); });
+    enablingGroup(ctl::BranchSocRadioButton, ctl::BranchSocButton, 6);
+    pressHandlers_.insert(ctl::BranchSocButton, [this] { BranchSocButton_Action(); });
+    pressHandlers_.insert(ctl::BranchDMButton, [this] { BranchDMButton_Action(); });
 }
 
 void Main::EnterBranchSoc()
 {
-    const auto button = [this](int i) -> Control& { return form_.at(QStringLiteral("BranchSocRadioButton"), i); };
+    const auto button = [this](int i) -> Control& { return form_.at(ctl::BranchSocRadioButton, i); };
     const GenerationFlags& flags = engine_.flags;
     if (store_.GetBool(Flag::Officer) || flags.OCSBranch) {
         button(1).setEnabled(true);
@@ -44,13 +45,13 @@ void Main::EnterBranchSoc()
         button(1).setEnabled(false);
         button(1).setChecked(false);
     }
-    if (form_.selectedIndex(QStringLiteral("BranchSocRadioButton")) < 0)
-        form_.at(QStringLiteral("BranchSocButton")).setEnabled(false);
+    if (form_.selectedIndex(ctl::BranchSocRadioButton) < 0)
+        form_.at(ctl::BranchSocButton).setEnabled(false);
 }
 
 void Main::BranchSocButton_Action()
 {
-    const int chosen = form_.selectedIndex(QStringLiteral("BranchSocRadioButton"));
+    const int chosen = form_.selectedIndex(ctl::BranchSocRadioButton);
     const bool officer = store_.GetBool(Flag::Officer);
     const GenerationFlags& flags = engine_.flags;
     if (chosen >= 0) {
@@ -61,31 +62,31 @@ void Main::BranchSocButton_Action()
         setPage(flags.OCSBranch || flags.OfficerXT || !officer ? Page::Assignment : Page::Officer);
     }
     for (int i = 0; i < 6; ++i)
-        form_.at(QStringLiteral("BranchSocRadioButton"), i).setEnabled(true);
+        form_.at(ctl::BranchSocRadioButton, i).setEnabled(true);
 }
 
 void Main::EnterBranchDM()
 {
     const bool officer = store_.GetBool(Flag::Officer);
-    setEnabled({"BranchDMEnlLabel", "BranchDMEnlLabel1"}, !officer);
-    setEnabled({"BranchDMOffLabel", "BranchDMOffLabel1"}, officer);
-    const auto allow = [this](const char* box, bool allowed) {
-        Control& control = form_.at(QLatin1String(box));
+    setEnabled({ctl::BranchDMEnlLabel, ctl::BranchDMEnlLabel1}, !officer);
+    setEnabled({ctl::BranchDMOffLabel, ctl::BranchDMOffLabel1}, officer);
+    const auto allow = [this](ControlName box, bool allowed) {
+        Control& control = form_.at(box);
         control.setEnabled(allowed);
         if (!allowed)
             control.setChecked(false);
     };
-    allow("BranchDMEduCheckBox", store_.GetInt(Number::Education) >= 9);
-    allow("BranchDMIntCheckBox", store_.GetInt(Number::Intelligence) >= 10);
-    Control& button = form_.at(QStringLiteral("BranchDMButton"));
+    allow(ctl::BranchDMEduCheckBox, store_.GetInt(Number::Education) >= 9);
+    allow(ctl::BranchDMIntCheckBox, store_.GetInt(Number::Intelligence) >= 10);
+    Control& button = form_.at(ctl::BranchDMButton);
     button.setEnabled(true);
     button.setDefault(true);
 }
 
 void Main::BranchDMButton_Action()
 {
-    const int modifier = (form_.at(QStringLiteral("BranchDMEduCheckBox")).checked() ? 2 : 0) +
-                         (form_.at(QStringLiteral("BranchDMIntCheckBox")).checked() ? 2 : 0) +
+    const int modifier = (form_.at(ctl::BranchDMEduCheckBox).checked() ? 2 : 0) +
+                         (form_.at(ctl::BranchDMIntCheckBox).checked() ? 2 : 0) +
                          (store_.GetString(Text::NavyType) == QLatin1String("Imperial") ? -2 : 0);
     const bool officer = store_.GetBool(Flag::Officer);
     const QString current = headerText(HeaderField::Branch);

@@ -4,6 +4,7 @@
 #include "wizard/Main.h"
 
 #include "engine/BranchNames.h"
+#include "wizard/Controls.h"
 
 #include <algorithm>
 
@@ -38,24 +39,24 @@ void Main::registerSpecialDutyPages()
     entryLogic_[pageNumber(Page::BranchXT)] = [this] { EnterBranchXT(); };
     entryLogic_[pageNumber(Page::Specialist)] = [this] { EnterSpecialist(); };
     entryLogic_[pageNumber(Page::BranchOCS)] = [this] { EnterBranchOCS(); };
-    enablingGroup("BranchXTRadioButton", "BranchXTButton", 5);
-    enablingGroup("BranchOCSRadioButton", "BranchOCSButton", 6);
-    pressHandlers_.insert(QStringLiteral("SpecialDutyButton"), [this] { SpecialDutyButton_Action(); });
-    pressHandlers_.insert(QStringLiteral("BranchXTButton"), [this] { BranchXTButton_Action(); });
-    pressHandlers_.insert(QStringLiteral("SpecialistButton"), [this] { SpecialistButton_Action(); });
-    pressHandlers_.insert(QStringLiteral("BranchOCSButton"), [this] { BranchOCSButton_Action(); });
+    enablingGroup(ctl::BranchXTRadioButton, ctl::BranchXTButton, 5);
+    enablingGroup(ctl::BranchOCSRadioButton, ctl::BranchOCSButton, 6);
+    pressHandlers_.insert(ctl::SpecialDutyButton, [this] { SpecialDutyButton_Action(); });
+    pressHandlers_.insert(ctl::BranchXTButton, [this] { BranchXTButton_Action(); });
+    pressHandlers_.insert(ctl::SpecialistButton, [this] { SpecialistButton_Action(); });
+    pressHandlers_.insert(ctl::BranchOCSButton, [this] { BranchOCSButton_Action(); });
 }
 
 void Main::EnterSpecialDuty()
 {
     const bool officer = store_.GetBool(Flag::Officer);
-    setEnabled({"SpecialDutyEnLabel", "SpecialDutyEnLabel1"}, !officer);
-    setEnabled({"SpecialDutyOffLabel", "SpecialDutyOffLabel1"}, officer);
+    setEnabled({ctl::SpecialDutyEnLabel, ctl::SpecialDutyEnLabel1}, !officer);
+    setEnabled({ctl::SpecialDutyOffLabel, ctl::SpecialDutyOffLabel1}, officer);
 }
 
 void Main::SpecialDutyButton_Action()
 {
-    const int total = engine_.Roll1Die() + (form_.at(QStringLiteral("SpecialDutyCheckBox")).checked() ? 1 : 0);
+    const int total = engine_.Roll1Die() + (form_.at(ctl::SpecialDutyCheckBox).checked() ? 1 : 0);
     engine_.DoSpecialDuty(engine_.SplitAttacheAide(engine_.GetSpecialDuty(total)));
 }
 
@@ -69,18 +70,18 @@ void Main::EnterBranchXT()
         return -1;
     }();
     for (int i = 0; i < 5; ++i) {
-        Control& button = form_.at(QStringLiteral("BranchXTRadioButton"), i);
+        Control& button = form_.at(ctl::BranchXTRadioButton, i);
         button.setEnabled(i != own);
         if (i == own)
             button.setChecked(false);
     }
     // Continue waits for a branch: a press without one would train in none.
-    form_.at(QStringLiteral("BranchXTButton")).setEnabled(form_.selectedIndex(QStringLiteral("BranchXTRadioButton")) >= 0);
+    form_.at(ctl::BranchXTButton).setEnabled(form_.selectedIndex(ctl::BranchXTRadioButton) >= 0);
 }
 
 void Main::BranchXTButton_Action()
 {
-    const int chosen = form_.selectedIndex(QStringLiteral("BranchXTRadioButton"));
+    const int chosen = form_.selectedIndex(ctl::BranchXTRadioButton);
     if (chosen < 0)
         return;
     const QString branch = QLatin1String(XTBranches[chosen][0]);
@@ -94,14 +95,14 @@ void Main::BranchXTButton_Action()
 
 void Main::EnterSpecialist()
 {
-    Control& button = form_.at(QStringLiteral("SpecialistButton"));
+    Control& button = form_.at(ctl::SpecialistButton);
     button.setEnabled(true);
     button.setDefault(true);
 }
 
 void Main::SpecialistButton_Action()
 {
-    const int total = engine_.Roll1Die() + form_.at(QStringLiteral("SpecialistPopupMenu")).currentText().toInt();
+    const int total = engine_.Roll1Die() + form_.at(ctl::SpecialistPopupMenu).currentText().toInt();
     QString skill = QLatin1String(SpecialistSkills[std::clamp(total, 1, 12)]);
     if (skill == QLatin1String("Vehicle")) {
         engine_.flags.SkillSelection = skill;
@@ -126,19 +127,19 @@ void Main::SpecialistButton_Action()
 void Main::EnterBranchOCS()
 {
     for (int i = 0; i < 6; ++i) {
-        Control& button = form_.at(QStringLiteral("BranchOCSRadioButton"), i);
+        Control& button = form_.at(ctl::BranchOCSRadioButton, i);
         button.setEnabled(false);
         button.setChecked(false);
     }
     for (const QString& branch : engine_.GetXTSet())
         if (const int i = ocsButtonOf(branch); i >= 0)
-            form_.at(QStringLiteral("BranchOCSRadioButton"), i).setEnabled(true);
-    form_.at(QStringLiteral("BranchOCSButton")).setEnabled(false);
+            form_.at(ctl::BranchOCSRadioButton, i).setEnabled(true);
+    form_.at(ctl::BranchOCSButton).setEnabled(false);
 }
 
 void Main::BranchOCSButton_Action()
 {
-    const int chosen = form_.selectedIndex(QStringLiteral("BranchOCSRadioButton"));
+    const int chosen = form_.selectedIndex(ctl::BranchOCSRadioButton);
     if (chosen >= 0) {
         QString branch = QLatin1String(OCSBranches[chosen]);
         if (chosen == 0 && !engine_.flags.OCSBranch && !store_.GetBool(Flag::Officer))

@@ -1,5 +1,6 @@
 // Page 0: enlistment in one of the three navies.
 #include "wizard/Main.h"
+#include "wizard/Controls.h"
 
 namespace {
 
@@ -7,15 +8,15 @@ struct Navy {
     const char* name;
     int target;
     int afterFailure; // the member selected after a failed attempt
-    const char* label;
+    ControlName label;
 };
 
 // In radio button order. A failed Planetary attempt selects Subsector even
 // when Subsector is closed: a closed navy that is selected is still tried.
 const Navy Navies[3] = {
-    {"Imperial", 9, 1, "ServiceImperialLabel"},
-    {"Subsector", 8, 2, "ServiceSubsectorLabel"},
-    {"Planetary", 7, 1, "ServicePlanetaryLabel"},
+    {"Imperial", 9, 1, ctl::ServiceImperialLabel},
+    {"Subsector", 8, 2, ctl::ServiceSubsectorLabel},
+    {"Planetary", 7, 1, ctl::ServicePlanetaryLabel},
 };
 
 } // namespace
@@ -23,13 +24,13 @@ const Navy Navies[3] = {
 void Main::registerEnlistment()
 {
     entryLogic_[pageNumber(Page::Service)] = [this] { EnterEnlistment(); };
-    enablingGroup("ServiceRadioButton", "ServiceButton", 3);
-    pressHandlers_.insert(QStringLiteral("ServiceButton"), [this] { ServiceButton_Action(); });
+    enablingGroup(ctl::ServiceRadioButton, ctl::ServiceButton, 3);
+    pressHandlers_.insert(ctl::ServiceButton, [this] { ServiceButton_Action(); });
 }
 
 void Main::EnterEnlistment()
 {
-    form_.at(QStringLiteral("ServiceButton")).setEnabled(form_.selectedIndex(QStringLiteral("ServiceRadioButton")) >= 0);
+    form_.at(ctl::ServiceButton).setEnabled(form_.selectedIndex(ctl::ServiceRadioButton) >= 0);
 }
 
 void Main::ServiceButton_Action()
@@ -38,25 +39,25 @@ void Main::ServiceButton_Action()
     const int education = store_.GetInt(Number::Education);
     const int dm = (intelligence >= 8 ? 1 : 0) + (education >= 9 ? 2 : 0);
 
-    const int chosen = form_.selectedIndex(QStringLiteral("ServiceRadioButton"));
+    const int chosen = form_.selectedIndex(ctl::ServiceRadioButton);
     if (chosen >= 0) {
         const Navy& navy = Navies[chosen];
         const QString name = QLatin1String(navy.name);
         if (engine_.Roll2Dice() + dm < navy.target) {
             engine_.AddToLog(name + QStringLiteral(" Navy enlistment attempt failed"));
-            Control& button = form_.at(QStringLiteral("ServiceRadioButton"), chosen);
+            Control& button = form_.at(ctl::ServiceRadioButton, chosen);
             button.setEnabled(false);
             button.setChecked(false);
-            form_.at(QLatin1String(navy.label)).setEnabled(false);
-            form_.at(QStringLiteral("ServiceRadioButton"), navy.afterFailure).setChecked(true);
+            form_.at(navy.label).setEnabled(false);
+            form_.at(ctl::ServiceRadioButton, navy.afterFailure).setChecked(true);
         } else {
             setHeaderText(HeaderField::Navy, name);
             store_.SaveStr(Text::NavyType, name);
             engine_.AddToLog(QStringLiteral("Successfully enlisted in ") + name + QStringLiteral(" Navy"));
             engine_.AddToLog(QStringLiteral("Adjust tech level to match naval service"));
             for (int i = 0; i < 3; ++i) {
-                form_.at(QStringLiteral("ServiceRadioButton"), i).setEnabled(true);
-                form_.at(QLatin1String(Navies[i].label)).setEnabled(true);
+                form_.at(ctl::ServiceRadioButton, i).setEnabled(true);
+                form_.at(Navies[i].label).setEnabled(true);
             }
             setPage(Page::NA);
         }
@@ -64,12 +65,12 @@ void Main::ServiceButton_Action()
 
     bool allClosed = true;
     for (int i = 0; i < 3; ++i)
-        allClosed = allClosed && !form_.at(QStringLiteral("ServiceRadioButton"), i).enabled();
+        allClosed = allClosed && !form_.at(ctl::ServiceRadioButton, i).enabled();
     if (allClosed) {
-        form_.at(QStringLiteral("NavyPlacard")).setVisible(false);
+        form_.at(ctl::NavyPlacard).setVisible(false);
         for (int i = 0; i < 3; ++i) {
-            form_.at(QStringLiteral("ServiceRadioButton"), i).setEnabled(true);
-            form_.at(QLatin1String(Navies[i].label)).setEnabled(true);
+            form_.at(ctl::ServiceRadioButton, i).setEnabled(true);
+            form_.at(Navies[i].label).setEnabled(true);
         }
         engine_.AddToLog(QStringLiteral("Failed all enlistment attempts"));
         engine_.AddToLog(QStringLiteral("Press Roll to start over"));

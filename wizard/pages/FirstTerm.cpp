@@ -1,13 +1,14 @@
 // The first term's training: the enlisted basic and advanced training on
 // entering page 5, and the officer's two rolls on page 6.
 #include "wizard/Main.h"
+#include "wizard/Controls.h"
 
 void Main::registerFirstTerm()
 {
     entryLogic_[pageNumber(Page::Assignment)] = [this] { EnterAssignment(); };
     entryLogic_[pageNumber(Page::Officer)] = [this] { EnterOfficerTraining(); };
-    enablingGroup("OfficerRadioButton", "OfficerButton", 2);
-    pressHandlers_.insert(QStringLiteral("OfficerButton"), [this] { OfficerButton_Action(); });
+    enablingGroup(ctl::OfficerRadioButton, ctl::OfficerButton, 2);
+    pressHandlers_.insert(ctl::OfficerButton, [this] { OfficerButton_Action(); });
 }
 
 void Main::EnterAssignment()
@@ -34,28 +35,28 @@ void Main::EnlistedTraining()
 void Main::EnterOfficerTraining()
 {
     engine_.flags.TrainingRolls = 2;
-    form_.at(QStringLiteral("OfficerTotalLabel")).setCaption(QStringLiteral("2"));
+    form_.at(ctl::OfficerTotalLabel).setCaption(QStringLiteral("2"));
     // One entry a line beside the roll numbers, below the "Roll" heading.
     QString table;
     for (const QString& entry : engine_.GetBranchSkillSet(headerText(HeaderField::Branch)))
         table += QLatin1Char('\n') + entry;
-    form_.at(QStringLiteral("OfficerBSLabel")).setCaption(table);
+    form_.at(ctl::OfficerBSLabel).setCaption(table);
     engine_.AddToLog(QStringLiteral("Assigned to Basic & Advanced Training"));
 }
 
 void Main::OfficerButton_Action()
 {
     QString entry;
-    if (selected("OfficerRadioButton", 0))
+    if (selected(ctl::OfficerRadioButton, 0))
         entry = engine_.GetBranchTableSkill(headerText(HeaderField::Branch));
-    else if (selected("OfficerRadioButton", 1))
+    else if (selected(ctl::OfficerRadioButton, 1))
         entry = engine_.GetServiceTableSkill(QStringLiteral("Staff Officer"));
     else
         return;
     engine_.LearnTrainingEntry(entry);
     GenerationFlags& flags = engine_.flags;
     --flags.TrainingRolls;
-    form_.at(QStringLiteral("OfficerTotalLabel")).setCaption(QString::number(flags.TrainingRolls));
+    form_.at(ctl::OfficerTotalLabel).setCaption(QString::number(flags.TrainingRolls));
     if (flags.TrainingRolls == 0) {
         engine_.IncAge();
         engine_.SetTerm(1, store_.GetInt(Number::Assignment) + 1);

@@ -2,25 +2,26 @@
 #include "wizard/Main.h"
 
 #include "engine/Hex.h"
+#include "wizard/Controls.h"
 
 void Main::registerHonours()
 {
     entryLogic_[pageNumber(Page::Honors)] = [this] { EnterHonours(); };
-    enablingGroup("HonorsRadioButton", "HonorsButton", 3);
-    pressHandlers_.insert(QStringLiteral("HonorsButton"), [this] { HonorsButton_Action(); });
+    enablingGroup(ctl::HonorsRadioButton, ctl::HonorsButton, 3);
+    pressHandlers_.insert(ctl::HonorsButton, [this] { HonorsButton_Action(); });
 }
 
 void Main::EnterHonours()
 {
     // Flight school is closed to a college graduate outside NOTC.
     const bool flightOpen = !(store_.GetBool(Flag::College) && !store_.GetBool(Flag::NOTC));
-    Control& flight = form_.at(QStringLiteral("HonorsRadioButton"), 1);
+    Control& flight = form_.at(ctl::HonorsRadioButton, 1);
     flight.setEnabled(flightOpen);
     if (!flightOpen)
         flight.setChecked(false);
-    setEnabled({"HonorsLabel4", "HonorsLabel5", "HonorsLabel6"}, flightOpen);
-    if (form_.selectedIndex(QStringLiteral("HonorsRadioButton")) < 0)
-        form_.at(QStringLiteral("HonorsButton")).setEnabled(false);
+    setEnabled({ctl::HonorsLabel4, ctl::HonorsLabel5, ctl::HonorsLabel6}, flightOpen);
+    if (form_.selectedIndex(ctl::HonorsRadioButton) < 0)
+        form_.at(ctl::HonorsButton).setEnabled(false);
 }
 
 void Main::HonoursRouting()
@@ -30,16 +31,16 @@ void Main::HonoursRouting()
 
 void Main::MedicalSchool()
 {
-    Control& medical = form_.at(QStringLiteral("HonorsRadioButton"), 0);
-    Control& flight = form_.at(QStringLiteral("HonorsRadioButton"), 1);
+    Control& medical = form_.at(ctl::HonorsRadioButton, 0);
+    Control& flight = form_.at(ctl::HonorsRadioButton, 1);
     const auto attribute = [this](Number name) { return store_.GetInt(name); };
 
     if (engine_.Roll2Dice() + (attribute(Number::Education) >= 10 ? 2 : 0) < 9) {
         engine_.AddToLog(QStringLiteral("Denied admission to Medical School"));
         medical.setEnabled(false);
         medical.setChecked(false);
-        setEnabled({"HonorsLabel1", "HonorsLabel2", "HonorsLabel3"}, false);
-        form_.at(QStringLiteral("HonorsRadioButton"), flight.enabled() ? 1 : 2).setChecked(true);
+        setEnabled({ctl::HonorsLabel1, ctl::HonorsLabel2, ctl::HonorsLabel3}, false);
+        form_.at(ctl::HonorsRadioButton, flight.enabled() ? 1 : 2).setChecked(true);
         return;
     }
     engine_.AddToLog(QStringLiteral("Admitted to Medical School"));
@@ -83,20 +84,20 @@ void Main::MedicalSchool()
         setPage(Page::Officer);
     }
     flight.setEnabled(true);
-    setEnabled({"HonorsLabel4", "HonorsLabel5", "HonorsLabel6"}, true);
+    setEnabled({ctl::HonorsLabel4, ctl::HonorsLabel5, ctl::HonorsLabel6}, true);
 }
 
 void Main::FlightSchool()
 {
-    Control& medical = form_.at(QStringLiteral("HonorsRadioButton"), 0);
-    Control& flight = form_.at(QStringLiteral("HonorsRadioButton"), 1);
+    Control& medical = form_.at(ctl::HonorsRadioButton, 0);
+    Control& flight = form_.at(ctl::HonorsRadioButton, 1);
     const auto attribute = [this](Number name) { return store_.GetInt(name); };
 
     if (engine_.Roll2Dice() + (attribute(Number::Dexterity) >= 9 ? 1 : 0) < 9) {
         engine_.AddToLog(QStringLiteral("Denied admission to Flight School"));
         flight.setEnabled(false);
         flight.setChecked(false);
-        setEnabled({"HonorsLabel4", "HonorsLabel5", "HonorsLabel6"}, false);
+        setEnabled({ctl::HonorsLabel4, ctl::HonorsLabel5, ctl::HonorsLabel6}, false);
         if (medical.enabled())
             medical.setChecked(true);
         return;
@@ -135,28 +136,28 @@ void Main::FlightSchool()
         setPage(Page::Officer);
     }
     medical.setEnabled(true);
-    setEnabled({"HonorsLabel1", "HonorsLabel2", "HonorsLabel3"}, true);
+    setEnabled({ctl::HonorsLabel1, ctl::HonorsLabel2, ctl::HonorsLabel3}, true);
 }
 
 void Main::HonorsButton_Action()
 {
-    if (selected("HonorsRadioButton", 0)) {
+    if (selected(ctl::HonorsRadioButton, 0)) {
         MedicalSchool();
-    } else if (selected("HonorsRadioButton", 1)) {
+    } else if (selected(ctl::HonorsRadioButton, 1)) {
         FlightSchool();
-    } else if (selected("HonorsRadioButton", 2)) {
+    } else if (selected(ctl::HonorsRadioButton, 2)) {
         engine_.AddToLog(QStringLiteral("Declined post grad options"));
         engine_.SetTerm(1, 1);
         HonoursRouting();
     }
 
     // Both schools closed: the page moves on by itself, without a log line.
-    Control& medical = form_.at(QStringLiteral("HonorsRadioButton"), 0);
-    Control& flight = form_.at(QStringLiteral("HonorsRadioButton"), 1);
+    Control& medical = form_.at(ctl::HonorsRadioButton, 0);
+    Control& flight = form_.at(ctl::HonorsRadioButton, 1);
     if (!medical.enabled() && !flight.enabled()) {
         medical.setEnabled(true);
         flight.setEnabled(true);
-        setEnabled({"HonorsLabel1", "HonorsLabel2", "HonorsLabel3", "HonorsLabel4", "HonorsLabel5", "HonorsLabel6"}, true);
+        setEnabled({ctl::HonorsLabel1, ctl::HonorsLabel2, ctl::HonorsLabel3, ctl::HonorsLabel4, ctl::HonorsLabel5, ctl::HonorsLabel6}, true);
         engine_.SetTerm(1, 1);
         HonoursRouting();
     }

@@ -2,18 +2,19 @@
 // pay, and the weapon dialog for a blade.
 #include "wizard/Host.h"
 #include "wizard/Main.h"
+#include "wizard/Controls.h"
 
 void Main::registerMusteringOut()
 {
     entryLogic_[pageNumber(Page::Muster)] = [this] { EnterMuster(); };
-    enablingGroup("MusterRadioButton", "MusterButton", 2);
-    pressHandlers_.insert(QStringLiteral("MusterButton"), [this] { MusterButton_Action(); });
+    enablingGroup(ctl::MusterRadioButton, ctl::MusterButton, 2);
+    pressHandlers_.insert(ctl::MusterButton, [this] { MusterButton_Action(); });
 }
 
 void Main::EnterMuster()
 {
-    form_.at(QStringLiteral("MusterRadioButton"), 1).setEnabled(true);
-    form_.at(QStringLiteral("MusterCLabel")).setEnabled(true);
+    form_.at(ctl::MusterRadioButton, 1).setEnabled(true);
+    form_.at(ctl::MusterCLabel).setEnabled(true);
     const int term = store_.GetInt(Number::Term);
     if (store_.GetBool(Flag::Retired)) {
         const int pension = term == 5 ? 4000 : term == 6 ? 6000 : term == 7 ? 8000 : term == 8 ? 10000 : 0;
@@ -22,30 +23,30 @@ void Main::EnterMuster()
     }
     const bool officer = store_.GetBool(Flag::Officer);
     const int rank = store_.GetInt(Number::Rank);
-    form_.at(QStringLiteral("MusterCheckbox")).setEnabled(officer && rank >= 6);
+    form_.at(ctl::MusterCheckbox).setEnabled(officer && rank >= 6);
     TotalRolls = term + (officer ? (rank >= 4 ? 2 : 1) : 0);
     CashRolls = std::min(TotalRolls, 3);
-    form_.at(QStringLiteral("MusterTotalLabel")).setCaption(QString::number(TotalRolls));
-    form_.at(QStringLiteral("MusterCashLabel")).setCaption(QString::number(CashRolls));
+    form_.at(ctl::MusterTotalLabel).setCaption(QString::number(TotalRolls));
+    form_.at(ctl::MusterCashLabel).setCaption(QString::number(CashRolls));
 }
 
 void Main::MusterButton_Action()
 {
-    if (selected("MusterRadioButton", 0)) {
+    if (selected(ctl::MusterRadioButton, 0)) {
         DoMaterialBenefit();
-    } else if (selected("MusterRadioButton", 1)) {
+    } else if (selected(ctl::MusterRadioButton, 1)) {
         const int amount = engine_.GetCashBenefit();
         engine_.AddToLog(QStringLiteral("Cash benefit: CR") + QString::number(amount));
         store_.SaveInt(Number::Cash, store_.GetInt(Number::Cash) + amount);
         --CashRolls;
         --TotalRolls;
     }
-    form_.at(QStringLiteral("MusterCashLabel")).setCaption(QString::number(CashRolls));
-    form_.at(QStringLiteral("MusterTotalLabel")).setCaption(QString::number(TotalRolls));
+    form_.at(ctl::MusterCashLabel).setCaption(QString::number(CashRolls));
+    form_.at(ctl::MusterTotalLabel).setCaption(QString::number(TotalRolls));
     if (CashRolls <= 0) {
         // The cash table is spent: the rest go to the material table at once.
-        form_.at(QStringLiteral("MusterRadioButton"), 1).setEnabled(false);
-        form_.at(QStringLiteral("MusterCLabel")).setEnabled(false);
+        form_.at(ctl::MusterRadioButton, 1).setEnabled(false);
+        form_.at(ctl::MusterCLabel).setEnabled(false);
         while (TotalRolls > 0)
             DoMaterialBenefit();
     }
@@ -55,7 +56,7 @@ void Main::MusterButton_Action()
 
 void Main::DoMaterialBenefit()
 {
-    const QString benefit = engine_.GetMaterialBenefit(form_.at(QStringLiteral("MusterCheckbox")).checked());
+    const QString benefit = engine_.GetMaterialBenefit(form_.at(ctl::MusterCheckbox).checked());
     if (benefit.startsWith(QLatin1Char('+'))) {
         engine_.IncAttribute(benefit);
         if (benefit.mid(1, 1) == QLatin1String("2"))

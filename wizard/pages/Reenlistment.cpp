@@ -1,18 +1,19 @@
 // Page 10: reenlistment, mustering out or retirement at the end of a term.
 #include "wizard/Main.h"
+#include "wizard/Controls.h"
 
 void Main::registerReenlistment()
 {
     entryLogic_[pageNumber(Page::Reenlist)] = [this] { EnterReenlist(); };
-    enablingGroup("ReenlistRadioButton", "ReenlistButton", 2);
-    pressHandlers_.insert(QStringLiteral("ReenlistButton"), [this] { ReenlistButton_Action(); });
+    enablingGroup(ctl::ReenlistRadioButton, ctl::ReenlistButton, 2);
+    pressHandlers_.insert(ctl::ReenlistButton, [this] { ReenlistButton_Action(); });
 }
 
 void Main::EnterReenlist()
 {
     const int term = store_.GetInt(Number::Term);
-    Control& reenlist = form_.at(QStringLiteral("ReenlistRadioButton"), 0);
-    Control& leave = form_.at(QStringLiteral("ReenlistRadioButton"), 1);
+    Control& reenlist = form_.at(ctl::ReenlistRadioButton, 0);
+    Control& leave = form_.at(ctl::ReenlistRadioButton, 1);
     if (term >= 8) {
         engine_.AddToLog(QStringLiteral("Retired due to age"));
         store_.SaveBool(Flag::Retired, true);
@@ -38,7 +39,7 @@ void Main::ReenlistButton_Action()
         }
         setPage(Page::Muster);
     };
-    if (selected("ReenlistRadioButton", 0)) {
+    if (selected(ctl::ReenlistRadioButton, 0)) {
         const bool officer = store_.GetBool(Flag::Officer);
         const int dm = officer || store_.GetInt(Number::Rank) >= 4 ? 1 : 0;
         if (engine_.Roll2Dice() + dm >= 6) {

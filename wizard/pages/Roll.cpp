@@ -3,6 +3,7 @@
 
 #include "engine/Characteristics.h"
 #include "engine/Hex.h"
+#include "wizard/Controls.h"
 
 void Main::UPPButton_Action()
 {
@@ -26,5 +27,5 @@ void Main::UPPButton_Action()
     engine_.SetTerm(0, 0);
 
     setPage(Page::Service);
-    form_.at(QStringLiteral("NavyPlacard")).setVisible(true);
+    form_.at(ctl::NavyPlacard).setVisible(true);
 }

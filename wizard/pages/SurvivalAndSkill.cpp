@@ -2,12 +2,13 @@
 #include "wizard/Main.h"
 
 #include "engine/BranchNames.h"
+#include "wizard/Controls.h"
 
 namespace {
 
 // Page 16's buttons: the service table each rolls (button 6: the branch).
 const char* const SkillTables[6] = {"Navy Life", "Shipboard Life", "Shore Duty Life", "Petty Officer", "Command Officer", "Staff Officer"};
-const char* const SkillColumns[6] = {"SkillNavLabel", "SkillShipLabel", "SkillShoreLabel", "SkillPOLabel", "SkillCOLabel", "SkillSOLabel"};
+const ControlName SkillColumns[6] = {ctl::SkillNavLabel, ctl::SkillShipLabel, ctl::SkillShoreLabel, ctl::SkillPOLabel, ctl::SkillCOLabel, ctl::SkillSOLabel};
 
 } // namespace
 
@@ -15,17 +16,17 @@ void Main::registerSurvivalAndSkillPages()
 {
     entryLogic_[pageNumber(Page::Survival)] = [this] { EnterSurvival(); };
     entryLogic_[pageNumber(Page::Skill)] = [this] { EnterSkill(); };
-    pressHandlers_.insert(QStringLiteral("SurvivalButton"), [this] {
-        engine_.flags.SurvivalDM = form_.at(QStringLiteral("SurvivalPopupMenu")).currentText().toInt();
+    pressHandlers_.insert(ctl::SurvivalButton, [this] {
+        engine_.flags.SurvivalDM = form_.at(ctl::SurvivalPopupMenu).currentText().toInt();
         engine_.DoAssignment(engine_.flags.SurvivalSA);
     });
-    enablingGroup("SkillRadioButton", "SkillButton", 7);
-    pressHandlers_.insert(QStringLiteral("SkillButton"), [this] { SkillButton_Action(); });
+    enablingGroup(ctl::SkillRadioButton, ctl::SkillButton, 7);
+    pressHandlers_.insert(ctl::SkillButton, [this] { SkillButton_Action(); });
 }
 
 void Main::EnterSurvival()
 {
-    Control& button = form_.at(QStringLiteral("SurvivalButton"));
+    Control& button = form_.at(ctl::SurvivalButton);
     button.setEnabled(true);
     button.setDefault(true);
 }
@@ -33,11 +34,11 @@ void Main::EnterSurvival()
 void Main::EnterSkill()
 {
     const auto open = [this](int table, bool enabled) {
-        Control& button = form_.at(QStringLiteral("SkillRadioButton"), table);
+        Control& button = form_.at(ctl::SkillRadioButton, table);
         button.setEnabled(enabled);
         if (!enabled)
             button.setChecked(false);
-        form_.at(QLatin1String(SkillColumns[table])).setEnabled(enabled);
+        form_.at(SkillColumns[table]).setEnabled(enabled);
     };
     for (int table = 1; table <= 5; ++table)
         open(table, false);
@@ -53,15 +54,15 @@ void Main::EnterSkill()
     QString column;
     for (const QString& entry : engine_.GetBranchSkillSet(branch))
         column += QLatin1Char('\n') + entry;
-    form_.at(QStringLiteral("SkillBranchLabel")).setCaption(column);
-    if (form_.selectedIndex(QStringLiteral("SkillRadioButton")) < 0)
-        form_.at(QStringLiteral("SkillButton")).setEnabled(false);
+    form_.at(ctl::SkillBranchLabel).setCaption(column);
+    if (form_.selectedIndex(ctl::SkillRadioButton) < 0)
+        form_.at(ctl::SkillButton).setEnabled(false);
 }
 
 void Main::SkillButton_Action()
 {
     GenerationFlags& flags = engine_.flags;
-    const int chosen = form_.selectedIndex(QStringLiteral("SkillRadioButton"));
+    const int chosen = form_.selectedIndex(ctl::SkillRadioButton);
     QString entry;
     if (chosen >= 0 && chosen <= 5) {
         entry = engine_.GetSkillTableSkill(QLatin1String(SkillTables[chosen]));

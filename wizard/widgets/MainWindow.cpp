@@ -4,6 +4,7 @@
 #include "wizard/layout/LayoutRow.h"
 #include "wizard/widgets/SelectSkillDialog.h"
 #include "wizard/widgets/SelectWeaponDialog.h"
+#include "wizard/Controls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -113,7 +114,7 @@ MainWindow::MainWindow(Dice& dice)
     connect(&form, &Form::pageChanged, this, [this](int page) {
         if (page != pageNumber(Page::Final))
             return;
-        auto* logo = qobject_cast<QLabel*>(widgets_.value(main_->form().find(QStringLiteral("NavyLogo"))));
+        auto* logo = qobject_cast<QLabel*>(widgets_.value(main_->form().find(ctl::NavyLogo)));
         if (logo != nullptr && logo->pixmap().isNull())
             logo->setPixmap(QPixmap(QDir(main_->resourceFolder()).filePath(QStringLiteral("Imperial Sunburst_shadow_64.jpg"))));
     });
@@ -415,14 +416,14 @@ void MainWindow::focusPage()
         target = control;
         // In a radio group, the member already selected.
         if (kind == ControlKind::RadioButton)
-            for (Control* member : form.group(control->name()))
+            for (Control* member : form.groupOf(*control))
                 if (member->checked() && main_->usable(*member))
                     target = member;
         break;
     }
     if (target == nullptr) {
         const Control* button = main_->continueButton();
-        target = button != nullptr && main_->usable(*button) ? button : form.find(QStringLiteral("UPPButton"));
+        target = button != nullptr && main_->usable(*button) ? button : form.find(ctl::UPPButton);
     }
     if (QWidget* widget = widgets_.value(target))
         widget->setFocus(Qt::OtherFocusReason);
