@@ -44,11 +44,31 @@ struct Arguments {
     bool pdf = false;
 };
 
-// The one description of the command line: --help prints it, and every
-// wrong argument is reported with it.
-std::optional<Arguments> parse(const QStringList& arguments)
+// The options, described once: --help prints them, and every wrong
+// argument is reported with them.
+struct Options {
+    const QCommandLineOption seed{QStringLiteral("seed"),
+                                  QStringLiteral("Seeds the dice with N (auto plays character k from seed "
+                                                 "N+k-1). By default a random seed, which auto prints."),
+                                  QStringLiteral("N")};
+    const QCommandLineOption resources{QStringLiteral("resources"),
+                                       QStringLiteral("The resource folder with the databases (default: the bundle's)."),
+                                       QStringLiteral("DIR")};
+    const QCommandLineOption chardata{QStringLiteral("chardata"),
+                                      QStringLiteral("Works on this character database in place, as durably as the "
+                                                     "application, instead of on a private copy."),
+                                      QStringLiteral("FILE")};
+    const QCommandLineOption count{QStringLiteral("count"), QStringLiteral("auto: plays N characters (default 1)."),
+                                   QStringLiteral("N")};
+    const QCommandLineOption out{QStringLiteral("out"),
+                                 QStringLiteral("auto: saves the characters in DIR, made if missing (default: the "
+                                                "current folder)."),
+                                 QStringLiteral("DIR")};
+    const QCommandLineOption pdf{QStringLiteral("pdf"), QStringLiteral("auto: saves each printed sheet too, as a PDF.")};
+};
+
+void describe(QCommandLineParser& parser, const Options& options)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Plays the Corvantis wizard without a window: the actions of SCRIPT (a file,\n"
                        "or - for standard input), one a line; or, with auto first, whole characters\n"
@@ -57,33 +77,14 @@ std::optional<Arguments> parse(const QStringList& arguments)
                        "not finished or not saved."));
     parser.addPositionalArgument(QStringLiteral("SCRIPT"), QStringLiteral("The script, or auto for batch generation."),
                                  QStringLiteral("SCRIPT|auto"));
-    const QCommandLineOption seed(QStringLiteral("seed"),
-                                  QStringLiteral("Seeds the dice with N (auto plays character k from seed "
-                                                 "N+k-1). By default a random seed, which auto prints."),
-                                  QStringLiteral("N"));
-    const QCommandLineOption resources(QStringLiteral("resources"),
-                                       QStringLiteral("The resource folder with the databases (default: the bundle's)."),
-                                       QStringLiteral("DIR"));
-    const QCommandLineOption chardata(QStringLiteral("chardata"),
-                                      QStringLiteral("Works on this character database in place, as durably as the "
-                                                     "application, instead of on a private copy."),
-                                      QStringLiteral("FILE"));
-    const QCommandLineOption count(QStringLiteral("count"), QStringLiteral("auto: plays N characters (default 1)."),
-                                   QStringLiteral("N"));
-    const QCommandLineOption out(QStringLiteral("out"),
-                                 QStringLiteral("auto: saves the characters in DIR, made if missing (default: the "
-                                                "current folder)."),
-                                 QStringLiteral("DIR"));
-    const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("auto: saves each printed sheet too, as a PDF."));
-    parser.addOptions({seed, resources, chardata, count, out, pdf});
-    if (!parseCommandLine(parser, arguments))
-        return std::nullopt;
-    const auto wrong = [&](const QString& reason) -> std::optional<Arguments> {
-        wrongArguments(parser, reason);
-        return std::nullopt;
-    };
+    parser.addOptions({options.seed, options.resources, options.chardata, options.count, options.out, options.pdf});
+}
 
-    Arguments parsed;
+// The script or the batch the parsed arguments ask for: nothing when they
+// make sense, else the reason they do not.
+std::optional<QString> read(const QCommandLineParser& parser, const Options& options, const QStringList& arguments,
+                            Arguments& parsed)
+{
     QStringList positional = parser.positionalArguments();
     // Only a first argument of "auto" asks for a batch, as it always has;
     // anywhere else it names a script.
@@ -92,38 +93,53 @@ std::optional<Arguments> parse(const QStringList& arguments)
         positional.removeFirst();
     }
     if (parsed.batch && !positional.isEmpty())
-        return wrong(QStringLiteral("auto takes no script"));
+        return QStringLiteral("auto takes no script");
     if (!parsed.batch) {
         if (positional.isEmpty())
-            return wrong(QStringLiteral("no script given"));
+            return QStringLiteral("no script given");
         if (positional.size() > 1)
-            return wrong(QStringLiteral("only one script"));
+            return QStringLiteral("only one script");
         parsed.script = positional.front();
-        for (const QCommandLineOption* batchOnly : {&count, &out, &pdf})
+        for (const QCommandLineOption* batchOnly : {&options.count, &options.out, &options.pdf})
             if (parser.isSet(*batchOnly))
-                return wrong(QStringLiteral("--%1 is for auto only").arg(batchOnly->names().front()));
+                return QStringLiteral("--%1 is for auto only").arg(batchOnly->names().front());
     }
-    if (parser.isSet(seed)) {
+    if (parser.isSet(options.seed)) {
         bool ok = false;
-        parsed.seed = parser.value(seed).toULongLong(&ok);
+        parsed.seed = parser.value(options.seed).toULongLong(&ok);
         if (!ok)
-            return wrong(QStringLiteral("--seed takes a non-negative integer"));
+            return QStringLiteral("--seed takes a non-negative integer");
     }
-    if (parser.isSet(count)) {
+    if (parser.isSet(options.count)) {
         bool ok = false;
-        parsed.count = parser.value(count).toInt(&ok);
+        parsed.count = parser.value(options.count).toInt(&ok);
         if (!ok || parsed.count < 1)
-            return wrong(QStringLiteral("--count takes a positive integer"));
+            return QStringLiteral("--count takes a positive integer");
     }
-    parsed.resources = parser.value(resources);
-    parsed.chardata = parser.value(chardata);
-    parsed.outDir = parser.value(out);
-    parsed.pdf = parser.isSet(pdf);
+    parsed.resources = parser.value(options.resources);
+    parsed.chardata = parser.value(options.chardata);
+    parsed.outDir = parser.value(options.out);
+    parsed.pdf = parser.isSet(options.pdf);
     // Character i plays seed N + i: past the largest seed it would wrap
     // round and quietly replay the characters of seed 0.
     if (parsed.batch && parsed.seed &&
         static_cast<quint64>(parsed.count - 1) > std::numeric_limits<quint64>::max() - *parsed.seed)
-        return wrong(QStringLiteral("--seed N with --count C needs N + C - 1 to be at most 18446744073709551615"));
+        return QStringLiteral("--seed N with --count C needs N + C - 1 to be at most 18446744073709551615");
+    return std::nullopt;
+}
+
+std::optional<Arguments> parse(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const Options options;
+    describe(parser, options);
+    if (!parseCommandLine(parser, arguments))
+        return std::nullopt;
+    Arguments parsed;
+    if (const auto reason = read(parser, options, arguments, parsed)) {
+        wrongArguments(parser, *reason);
+        return std::nullopt;
+    }
     return parsed;
 }
 
@@ -151,6 +167,81 @@ std::optional<QByteArray> readScript(const QString& name)
     return file.readAll();
 }
 
+// The character database the run works on: the one --chardata names, in
+// place, or else a private copy of the resource folder's, so that a run
+// never touches the application's character or another run's.
+QString characterDatabase(const Arguments& args, const QString& resources, const WorkFolder& work)
+{
+    if (!args.chardata.isEmpty())
+        return QFileInfo(args.chardata).absoluteFilePath();
+    const QString copy = work.filePath(QStringLiteral("chardata.rsd"));
+    const QString original = QDir(resources).filePath(QStringLiteral("chardata.rsd"));
+    const QFileInfo info(original);
+    if (notRegularFile(info) || (info.exists() && info.size() == 0)) {
+        // Copying would read it, and a FIFO never ends; an empty file
+        // is no database either. The run names the original instead,
+        // so each operation is refused with the reason naming the file
+        // the user knows, and nothing is ever written there.
+        return original;
+    }
+    QFile::copy(original, copy);
+    QFile(copy).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return copy;
+}
+
+int playBatch(const Arguments& args, const QString& resources, const QString& chardata, bool inPlace)
+{
+    if (!args.outDir.isEmpty()) {
+        if (const auto reason = makeFolder(args.outDir)) {
+            std::fprintf(stderr, "corvantis-play: cannot create %s: %s\n", qPrintable(args.outDir), qPrintable(*reason));
+            return Failed;
+        }
+    }
+    AutoOptions options;
+    options.seed = args.seed.value_or(std::random_device{}());
+    if (!args.seed)
+        std::fprintf(stderr, "corvantis-play: seed %llu\n", static_cast<unsigned long long>(options.seed));
+    options.count = args.count;
+    options.outDir = args.outDir.isEmpty() ? QDir::currentPath() : args.outDir;
+    options.pdf = args.pdf;
+    options.durable = inPlace;
+    if (const auto error = playAuto(resources, chardata, options)) {
+        std::fprintf(stderr, "corvantis-play: %s\n", qPrintable(*error));
+        return Failed;
+    }
+    return 0;
+}
+
+int playScript(const Arguments& args, const QString& resources, const QString& chardata, bool inPlace)
+{
+    const auto text = readScript(args.script);
+    if (!text) {
+        std::fprintf(stderr, "corvantis-play: cannot read %s\n", qPrintable(args.script));
+        return WrongArguments;
+    }
+    Dice dice;
+    if (args.seed)
+        dice.reseed(*args.seed);
+    PlayHost host;
+    Main main(dice, host);
+    main.Event_Open(resources);
+    main.store().setFile(chardata);
+    main.store().setScratch(!inPlace);
+    Shell shell(main);
+
+    Script script(main, shell, host, [](const QByteArray& line) {
+        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    });
+    const QString source = QString::fromUtf8(*text);
+    if (const auto error = script.run(source.split(QLatin1Char('\n')))) {
+        std::fprintf(stderr, "corvantis-play: line %d: %s\n", error->line, qPrintable(error->reason));
+        return Failed;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -173,76 +264,12 @@ int main(int argc, char** argv)
 
     const QString resources = args->resources.isEmpty() ? GetResourceFolder(QGuiApplication::applicationFilePath())
                                                         : QDir(args->resources).absolutePath();
-    // Work on a private copy of the character database, so that a run never
-    // touches the application's character or another run's.
     WorkFolder work;
     if (!work.isValid()) {
         std::fprintf(stderr, "corvantis-play: cannot make a temporary folder\n");
         return WrongArguments;
     }
     const bool inPlace = !args->chardata.isEmpty();
-    QString chardata = inPlace ? QFileInfo(args->chardata).absoluteFilePath() : work.filePath(QStringLiteral("chardata.rsd"));
-    if (!inPlace) {
-        const QString original = QDir(resources).filePath(QStringLiteral("chardata.rsd"));
-        const QFileInfo info(original);
-        if (notRegularFile(info) || (info.exists() && info.size() == 0)) {
-            // Copying would read it, and a FIFO never ends; an empty file
-            // is no database either. The run names the original instead,
-            // so each operation is refused with the reason naming the file
-            // the user knows, and nothing is ever written there.
-            chardata = original;
-        } else {
-            QFile::copy(original, chardata);
-            QFile(chardata).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        }
-    }
-
-    if (args->batch) {
-        if (!args->outDir.isEmpty()) {
-            if (const auto reason = makeFolder(args->outDir)) {
-                std::fprintf(stderr, "corvantis-play: cannot create %s: %s\n", qPrintable(args->outDir), qPrintable(*reason));
-                return Failed;
-            }
-        }
-        AutoOptions options;
-        options.seed = args->seed.value_or(std::random_device{}());
-        if (!args->seed)
-            std::fprintf(stderr, "corvantis-play: seed %llu\n", static_cast<unsigned long long>(options.seed));
-        options.count = args->count;
-        options.outDir = args->outDir.isEmpty() ? QDir::currentPath() : args->outDir;
-        options.pdf = args->pdf;
-        options.durable = inPlace;
-        if (const auto error = playAuto(resources, chardata, options)) {
-            std::fprintf(stderr, "corvantis-play: %s\n", qPrintable(*error));
-            return Failed;
-        }
-        return 0;
-    }
-
-    const auto text = readScript(args->script);
-    if (!text) {
-        std::fprintf(stderr, "corvantis-play: cannot read %s\n", qPrintable(args->script));
-        return WrongArguments;
-    }
-    Dice dice;
-    if (args->seed)
-        dice.reseed(*args->seed);
-    PlayHost host;
-    Main main(dice, host);
-    main.Event_Open(resources);
-    main.store().setFile(chardata);
-    main.store().setScratch(!inPlace);
-    Shell shell(main);
-
-    Script script(main, shell, host, [](const QByteArray& line) {
-        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
-    });
-    const QString source = QString::fromUtf8(*text);
-    if (const auto error = script.run(source.split(QLatin1Char('\n')))) {
-        std::fprintf(stderr, "corvantis-play: line %d: %s\n", error->line, qPrintable(error->reason));
-        return Failed;
-    }
-    return 0;
+    const QString chardata = characterDatabase(*args, resources, work);
+    return args->batch ? playBatch(*args, resources, chardata, inPlace) : playScript(*args, resources, chardata, inPlace);
 }

@@ -1,17 +1,23 @@
-// The printed sheet, checked through what it asks a painter to draw: the
-// blank form box by box and caption by caption, the character's entries in
-// their fields, lists flowing through their columns, the point scale on
-// devices of other resolutions, and the PDF it makes.
+// The printed sheet, checked through what it asks a painter to draw against
+// its own layout tables: the blank form box by box and caption by caption,
+// the character's entries in their fields, lists flowing through their
+// columns, the point scale on devices of other resolutions, and the PDF it
+// makes. The tables must fit together: each caption inside its box, each
+// entry in a captioned box of its own.
 #include "print/CharacterSheet.h"
+#include "print/SheetLayout.h"
 #include "tests/PaintRecorder.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <set>
 
 // Readable failures for the Qt types the tests compare.
 void PrintTo(const QString& text, std::ostream* out)
@@ -20,52 +26,6 @@ void PrintTo(const QString& text, std::ostream* out)
 }
 
 namespace {
-
-enum class Style { Heading, Label };
-
-struct FormRow {
-    QRectF box; // null: a caption alone
-    qreal penWidth;
-    const char* caption;
-    QPointF at;
-    Style style;
-};
-
-constexpr auto H = Style::Heading;
-constexpr auto L = Style::Label;
-constexpr QRectF NoBox;
-
-const FormRow ExpectedForm[] = {
-    {{60, 60, 353, 460}, 4, nullptr, {}, L},
-    {{60, 60, 277, 23}, 1, "PERSONAL DATA AND HISTORY", {68, 77}, H},
-    {{337, 60, 76, 23}, 1, "1. Date of Preparation", {339, 70}, L},
-    {{60, 83, 137, 23}, 1, "2. Name", {65, 90}, L},
-    {{197, 83, 82, 23}, 1, "3. Noble Title", {199, 90}, L},
-    {{279, 83, 58, 23}, 1, "4. UPP", {281, 90}, L},
-    {{337, 83, 38, 23}, 1, "5. Age", {339, 90}, L},
-    {{375, 83, 38, 23}, 1, "6. TL", {377, 90}, L},
-    {{60, 106, 353, 23}, 1, "SERVICE HISTORY", {68, 122}, H},
-    {{60, 129, 137, 23}, 1, "7. Final Rank", {65, 136}, L},
-    {{197, 129, 65, 23}, 1, "8. Academy Grad?", {199, 136}, L},
-    {{262, 129, 65, 23}, 1, "9. College Grad?", {264, 136}, L},
-    {{327, 129, 43, 23}, 1, "10. Honors?", {329, 136}, L},
-    {{370, 129, 43, 23}, 1, "11. NOTC?", {372, 136}, L},
-    {{60, 152, 65, 23}, 1, "12. Service", {65, 159}, L},
-    {{125, 152, 72, 23}, 1, "13. Branch", {127, 159}, L},
-    {{197, 152, 65, 23}, 1, "14. Terms Served", {199, 159}, L},
-    {{262, 152, 65, 23}, 1, "15. Retired?", {264, 159}, L},
-    {{327, 152, 86, 23}, 1, "16. Retirement Pay", {329, 159}, L},
-    {{60, 175, 353, 69}, 1, "17. Special Assignments", {65, 182}, L},
-    {{60, 244, 353, 69}, 1, "18. Awards and Decorations", {65, 251}, L},
-    {{60, 313, 353, 115}, 1, "19. Skills", {65, 320}, L},
-    {{60, 428, 267, 23}, 1, "INVENTORY", {68, 444}, H},
-    {{326, 428, 86, 23}, 1, "20. Cash", {328, 435}, L},
-    {{60, 451, 353, 69}, 1, "21. Material Benefits", {65, 458}, L},
-    {NoBox, 0, "VLB Form 2-Corvantis", {60, 532}, H},
-    {NoBox, 0, "Personal Data and History", {264, 532}, H},
-    {NoBox, 0, "Printed by Corvantis, a naval career character generator.", {60, 552}, L},
-    {NoBox, 0, "The game and its setting belong to their rights holders; this form is an unofficial aid.", {60, 560}, L},
-};
 
 // An italic entry as the tests compare it: text, baseline start, size.
 struct Placed {
@@ -107,6 +67,17 @@ std::vector<Placed> entriesAt(const PaintRecording& recording, QPointF at)
     return found;
 }
 
+// Where entry `row` of column `column` of a list starts, in its list's size.
+Placed listed(const QString& text, const SheetList& list, int column, int row)
+{
+    return {text, {list.columns[size_t(column)], list.firstBaseline + row * list.lineStep}, list.size};
+}
+
+Placed inField(const QString& text, SheetField field)
+{
+    return {text, sheetFieldAt(field)};
+}
+
 SheetData exampleCharacter()
 {
     SheetData data;
@@ -144,10 +115,10 @@ TEST(CharacterSheetForm, BoxesAsLaidOut)
             frames.push_back(rect);
 
     size_t next = 0;
-    for (const FormRow& row : ExpectedForm) {
+    for (const SheetFormItem& row : SheetForm) {
         if (row.box.isNull())
             continue;
-        SCOPED_TRACE(row.caption ? row.caption : "outer frame");
+        SCOPED_TRACE(*row.caption ? row.caption : "outer frame");
         ASSERT_LT(next, frames.size());
         const RecordedRect& frame = frames[next++];
         EXPECT_EQ(frame.rect, row.box);
@@ -167,19 +138,74 @@ TEST(CharacterSheetForm, CaptionsAsLaidOut)
             captions.push_back(text);
 
     size_t next = 0;
-    for (const FormRow& row : ExpectedForm) {
-        if (!row.caption)
+    for (const SheetFormItem& row : SheetForm) {
+        if (!*row.caption)
             continue;
         SCOPED_TRACE(row.caption);
         ASSERT_LT(next, captions.size());
         const RecordedText& caption = captions[next++];
         EXPECT_EQ(caption.text, QString::fromLatin1(row.caption));
         EXPECT_EQ(caption.at, row.at);
-        EXPECT_EQ(caption.pixelSize, row.style == H ? 12 : 7);
-        EXPECT_EQ(caption.bold, row.style == H);
+        EXPECT_EQ(caption.pixelSize, row.style == SheetStyle::Heading ? 12 : 7);
+        EXPECT_EQ(caption.bold, row.style == SheetStyle::Heading);
         EXPECT_EQ(caption.color, QColor(Qt::black));
     }
     EXPECT_EQ(next, captions.size()) << "captions beyond the form";
+}
+
+// A box's caption starts inside it and ends before its right edge.
+TEST(CharacterSheetForm, CaptionsFitTheirBoxes)
+{
+    const PaintRecording recording = drawSheet({});
+    for (const SheetFormItem& row : SheetForm) {
+        if (row.box.isNull() || !*row.caption)
+            continue;
+        SCOPED_TRACE(row.caption);
+        const auto drawn = std::find_if(recording.texts.begin(), recording.texts.end(),
+                                        [&](const RecordedText& text) { return text.text == QLatin1String(row.caption); });
+        ASSERT_NE(drawn, recording.texts.end());
+        EXPECT_TRUE(row.box.contains(drawn->at));
+        EXPECT_LE(drawn->at.x() + QFontMetricsF(drawn->font).horizontalAdvance(drawn->text), row.box.right());
+    }
+}
+
+// The smallest box of the form that holds a point; the outer frame holds
+// them all.
+const SheetFormItem* boxHolding(QPointF at)
+{
+    const SheetFormItem* found = nullptr;
+    const auto area = [](const QRectF& box) { return box.width() * box.height(); };
+    for (const SheetFormItem& item : SheetForm)
+        if (item.box.contains(at) && (found == nullptr || area(item.box) < area(found->box)))
+            found = &item;
+    return found;
+}
+
+// Each field, and each list with all its columns, is written into a
+// captioned box of its own, below the caption.
+TEST(CharacterSheetForm, EachEntryHasACaptionedBoxOfItsOwn)
+{
+    std::set<const SheetFormItem*> taken;
+    const auto claim = [&](QPointF at) {
+        const SheetFormItem* box = boxHolding(at);
+        if (box == nullptr || !*box->caption) {
+            ADD_FAILURE() << "not in a captioned box: " << at.x() << ", " << at.y();
+            return box;
+        }
+        EXPECT_GT(at.y(), box->at.y()) << "on or above the caption \"" << box->caption << '"';
+        EXPECT_TRUE(taken.insert(box).second) << "a second entry in \"" << box->caption << '"';
+        return box;
+    };
+    for (const SheetFieldPlace& place : SheetFields) {
+        SCOPED_TRACE(testing::Message() << "field " << static_cast<int>(place.field));
+        claim(place.at);
+    }
+    for (const SheetList* list : {&SheetSpecialAssignments, &SheetDecorations, &SheetSkills, &SheetBenefits}) {
+        SCOPED_TRACE(testing::Message() << "list from " << list->firstBaseline);
+        const SheetFormItem* box = claim({list->columns[0], list->firstBaseline});
+        for (int column = 1; column < list->columnCount; ++column)
+            EXPECT_EQ(boxHolding({list->columns[size_t(column)], list->firstBaseline}), box) << "column " << column;
+    }
 }
 
 TEST(CharacterSheetForm, WhitePageUnderEverything)
@@ -219,33 +245,34 @@ TEST(CharacterSheetForm, FontsResolveToLiberationSans)
 
 TEST(CharacterSheetValues, FullCharacterInItsFieldsInOrder)
 {
+    using F = SheetField;
     const std::vector<Placed> expected = {
-        {"12-Mar-2024", {346, 80}},
-        {"Avery Kestrel", {72, 101}},
-        {"Baronet", {206, 101}},
-        {"7A8B96", {288, 101}},
-        {"34", {346, 101}},
-        {"12", {384, 101}},
-        {"Commander", {68, 147}},
-        {"Yes", {205, 147}},
-        {"No", {271, 147}},
-        {"Yes", {339, 147}},
-        {"No", {382, 147}},
-        {"Imp. Navy", {68, 170}},
-        {"Engineering", {137, 170}},
-        {"4", {210, 170}},
-        {"Yes", {274, 170}},
-        {"Cr4000", {339, 170}},
-        {"Attache-1", {75, 193}},
-        {"Command College-1", {75, 206}},
-        {"Combat Ribbon-2", {75, 262}},
-        {"Meritorious Conduct-1", {75, 275}},
-        {"Admin-1", {75, 331}, 9},
-        {"Engineering-2", {75, 342}, 9},
-        {"Vacc Suit-1", {75, 353}, 9},
-        {"Cr25000", {339, 446}},
-        {"Blade-1", {75, 469}},
-        {"Middle Passage-2", {75, 482}},
+        inField("12-Mar-2024", F::Date),
+        inField("Avery Kestrel", F::Name),
+        inField("Baronet", F::NobleTitle),
+        inField("7A8B96", F::Upp),
+        inField("34", F::Age),
+        inField("12", F::TechLevel),
+        inField("Commander", F::Rank),
+        inField("Yes", F::Academy),
+        inField("No", F::College),
+        inField("Yes", F::Honors),
+        inField("No", F::Notc),
+        inField("Imp. Navy", F::Service),
+        inField("Engineering", F::Branch),
+        inField("4", F::Terms),
+        inField("Yes", F::Retired),
+        inField("Cr4000", F::Pension),
+        listed("Attache-1", SheetSpecialAssignments, 0, 0),
+        listed("Command College-1", SheetSpecialAssignments, 0, 1),
+        listed("Combat Ribbon-2", SheetDecorations, 0, 0),
+        listed("Meritorious Conduct-1", SheetDecorations, 0, 1),
+        listed("Admin-1", SheetSkills, 0, 0),
+        listed("Engineering-2", SheetSkills, 0, 1),
+        listed("Vacc Suit-1", SheetSkills, 0, 2),
+        inField("Cr25000", F::Cash),
+        listed("Blade-1", SheetBenefits, 0, 0),
+        listed("Middle Passage-2", SheetBenefits, 0, 1),
     };
     EXPECT_EQ(entries(drawSheet(exampleCharacter())), expected);
 }
@@ -255,12 +282,12 @@ TEST(CharacterSheetValues, NewCharacterBeforeEnlistment)
     SheetData data;
     data.name = QStringLiteral("Avery Kestrel");
     const std::vector<Placed> expected = {
-        {"Avery Kestrel", {72, 101}},
-        {"No", {205, 147}},
-        {"No", {271, 147}},
-        {"No", {339, 147}},
-        {"No", {382, 147}},
-        {"No", {274, 170}},
+        inField("Avery Kestrel", SheetField::Name),
+        inField("No", SheetField::Academy),
+        inField("No", SheetField::College),
+        inField("No", SheetField::Honors),
+        inField("No", SheetField::Notc),
+        inField("No", SheetField::Retired),
     };
     // Nothing in Service, Retirement Pay or Cash: not even "Cr0".
     EXPECT_EQ(entries(drawSheet(data)), expected);
@@ -283,9 +310,9 @@ TEST(CharacterSheetValues, ServiceAbbreviatedForTheThreeNaviesOnly)
         SCOPED_TRACE(c.navy);
         SheetData data;
         data.navy = QString::fromLatin1(c.navy);
-        const std::vector<Placed> found = entriesAt(drawSheet(data), {68, 170});
+        const std::vector<Placed> found = entriesAt(drawSheet(data), sheetFieldAt(SheetField::Service));
         if (*c.printed)
-            EXPECT_EQ(found, (std::vector<Placed>{{c.printed, {68, 170}}}));
+            EXPECT_EQ(found, (std::vector<Placed>{inField(c.printed, SheetField::Service)}));
         else
             EXPECT_TRUE(found.empty());
     }
@@ -308,7 +335,7 @@ TEST(CharacterSheetValues, CreditsOnlyAboveZeroWithoutSeparators)
         data.pension = c.amount;
         data.cash = c.amount;
         const PaintRecording recording = drawSheet(data);
-        for (const QPointF field : {QPointF(339, 170), QPointF(339, 446)}) {
+        for (const QPointF field : {sheetFieldAt(SheetField::Pension), sheetFieldAt(SheetField::Cash)}) {
             const std::vector<Placed> found = entriesAt(recording, field);
             if (*c.printed)
                 EXPECT_EQ(found, (std::vector<Placed>{{c.printed, field}}));
@@ -322,18 +349,18 @@ TEST(CharacterSheetLists, SortedCaseSensitivelyDownTheFirstColumnThenTheNext)
 {
     SheetData data;
     data.specialAssignments = {"recruiting-1", "Zero-G Drill-1", "Attache-1", "attache-2", "Courier Duty-1"};
-    std::vector<Placed> listed;
+    std::vector<Placed> drawn;
     for (const Placed& entry : entries(drawSheet(data)))
         if (entry.text != QLatin1String("No"))
-            listed.push_back(entry);
+            drawn.push_back(entry);
     const std::vector<Placed> expected = {
-        {"Attache-1", {75, 193}},
-        {"Courier Duty-1", {75, 206}},
-        {"Zero-G Drill-1", {75, 219}},
-        {"attache-2", {75, 232}},
-        {"recruiting-1", {225, 193}},
+        listed("Attache-1", SheetSpecialAssignments, 0, 0),
+        listed("Courier Duty-1", SheetSpecialAssignments, 0, 1),
+        listed("Zero-G Drill-1", SheetSpecialAssignments, 0, 2),
+        listed("attache-2", SheetSpecialAssignments, 0, 3),
+        listed("recruiting-1", SheetSpecialAssignments, 1, 0),
     };
-    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(drawn, expected);
 }
 
 QStringList numberedEntries(int count)
@@ -349,34 +376,36 @@ QStringList numberedEntries(int count)
 // the last column running on past its row count (and past its box).
 TEST(CharacterSheetLists, ColumnsBreakAndTheLastRunsOn)
 {
+    struct Spot {
+        int index; // of the entry, in sorted order
+        int column;
+        int row;
+    };
     const struct {
-        const char* list;
-        QStringList SheetData::*field;
+        const char* name;
+        const SheetList& list;
         int count;
-        int size;
-        std::vector<std::pair<int, QPointF>> spots; // entry index, baseline start
+        std::vector<Spot> spots;
     } cases[] = {
-        {"special assignments", &SheetData::specialAssignments, 9, 11,
-         {{3, {75, 232}}, {4, {225, 193}}, {8, {225, 245}}}},
-        {"decorations", &SheetData::decorations, 8, 11, {{2, {75, 288}}, {3, {225, 262}}, {7, {225, 314}}}},
-        {"ten skills", &SheetData::skills, 10, 9, {{0, {75, 331}}, {8, {75, 419}}, {9, {185, 331}}}},
-        {"thirty skills", &SheetData::skills, 30, 9,
-         {{17, {185, 419}}, {18, {295, 331}}, {26, {295, 419}}, {27, {295, 430}}, {29, {295, 452}}}},
-        {"benefits", &SheetData::benefits, 9, 11, {{3, {75, 508}}, {4, {225, 469}}, {8, {225, 521}}}},
+        {"special assignments", SheetSpecialAssignments, 9, {{3, 0, 3}, {4, 1, 0}, {8, 1, 4}}},
+        {"decorations", SheetDecorations, 8, {{2, 0, 2}, {3, 1, 0}, {7, 1, 4}}},
+        {"ten skills", SheetSkills, 10, {{0, 0, 0}, {8, 0, 8}, {9, 1, 0}}},
+        {"thirty skills", SheetSkills, 30, {{17, 1, 8}, {18, 2, 0}, {26, 2, 8}, {27, 2, 9}, {29, 2, 11}}},
+        {"benefits", SheetBenefits, 9, {{3, 0, 3}, {4, 1, 0}, {8, 1, 4}}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.list);
+        SCOPED_TRACE(c.name);
         SheetData data;
-        data.*c.field = numberedEntries(c.count);
-        const std::vector<Placed> drawn = entries(drawSheet(data));
-        std::vector<Placed> listed;
-        for (const Placed& entry : drawn)
+        data.*c.list.source = numberedEntries(c.count);
+        std::vector<Placed> numbered;
+        for (const Placed& entry : entries(drawSheet(data)))
             if (entry.text.startsWith(QLatin1String("Entry ")))
-                listed.push_back(entry);
-        ASSERT_EQ(listed.size(), size_t(c.count)) << "every entry drawn once";
-        for (const auto& [index, at] : c.spots) {
-            SCOPED_TRACE(index);
-            EXPECT_EQ(listed[index], (Placed{QStringLiteral("Entry %1-1").arg(index, 2, 10, QLatin1Char('0')), at, c.size}));
+                numbered.push_back(entry);
+        ASSERT_EQ(numbered.size(), size_t(c.count)) << "every entry drawn once";
+        for (const Spot& spot : c.spots) {
+            SCOPED_TRACE(spot.index);
+            const QString text = QStringLiteral("Entry %1-1").arg(spot.index, 2, 10, QLatin1Char('0'));
+            EXPECT_EQ(numbered[size_t(spot.index)], listed(text, c.list, spot.column, spot.row));
         }
     }
 }

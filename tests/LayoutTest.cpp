@@ -1,16 +1,117 @@
-// The window as a user sees it: every caption of the header and the pages
-// fits the box the layout gives it, in the application's font.
+// The window as a user sees it: every row of the layout tables shown as a
+// widget of its kind, with its caption, place and size, and every caption
+// fitting the box the layout gives it, in the application's font.
 #include "app/widgets/AppFont.h"
 #include "tests/Fixtures.h"
 #include "wizard/Main.h"
+#include "wizard/layout/LayoutRow.h"
 #include "wizard/widgets/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
+#include <ostream>
+
+// Readable failures for the Qt types the tests compare.
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QRect& box, std::ostream* out)
+{
+    *out << box.x() << ", " << box.y() << ", " << box.width() << " by " << box.height();
+}
+
 namespace {
+
+// The Qt class that shows each kind of control.
+const char* widgetClassOf(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Label:
+    case ControlKind::Heading:
+    case ControlKind::ImageWell:
+        return "QLabel";
+    case ControlKind::EditField:
+    case ControlKind::Field:
+        return "QLineEdit";
+    case ControlKind::PushButton:
+        return "QPushButton";
+    case ControlKind::RadioButton:
+        return "QRadioButton";
+    case ControlKind::CheckBox:
+        return "QCheckBox";
+    case ControlKind::PopupMenu:
+        return "QComboBox";
+    case ControlKind::GroupBox:
+        return "QGroupBox";
+    case ControlKind::Line:
+    case ControlKind::Placard:
+        return "QFrame";
+    }
+    return "";
+}
+
+// What a widget shows as its caption, in the layout's terms: a popup's
+// items joined by '|', a check box's caption unwrapped.
+QString shownCaption(const QWidget* widget)
+{
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (auto* field = qobject_cast<const QLineEdit*>(widget))
+        return field->text();
+    if (auto* box = qobject_cast<const QCheckBox*>(widget))
+        return box->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (auto* group = qobject_cast<const QGroupBox*>(widget))
+        return group->title();
+    if (auto* popup = qobject_cast<const QComboBox*>(widget)) {
+        QStringList items;
+        for (int i = 0; i < popup->count(); ++i)
+            items << popup->itemText(i);
+        return items.join(QLatin1Char('|'));
+    }
+    return {};
+}
+
+// The window a new character starts in shows each row of the layout tables
+// as the row says: a widget of its kind, its caption and tooltip, and its
+// box in window coordinates.
+TEST(Layout, EveryLayoutRowIsShownAsItSays)
+{
+    Dice dice(1);
+    MainWindow window(dice);
+    const QWidget* central = window.centralWidget();
+    std::vector<const LayoutRow*> rows;
+    for (const LayoutRow& row : headerLayout())
+        rows.push_back(&row);
+    for (int page = 0; page < PageCount; ++page)
+        for (const LayoutRow& row : pageLayout(page))
+            rows.push_back(&row);
+    for (const LayoutRow* row : rows) {
+        const QString key = row->index < 0 ? QString(row->name)
+                                           : QStringLiteral("%1_%2").arg(QString(row->name)).arg(row->index);
+        SCOPED_TRACE(key.toStdString());
+        const QWidget* widget = window.findChild<QWidget*>(key);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_STREQ(widget->metaObject()->className(), widgetClassOf(row->kind));
+        EXPECT_EQ(shownCaption(widget), QString::fromUtf8(row->caption));
+        EXPECT_EQ(widget->toolTip(), QString::fromUtf8(row->tooltip));
+        EXPECT_EQ(!widget->isHidden(), row->visible);
+        QRect box(row->x, row->y, row->w, row->h);
+        if (row->kind == ControlKind::Line)
+            box.setHeight(2); // a sunken line: its shadow and its light
+        EXPECT_EQ(QRect(widget->mapTo(central, QPoint(0, 0)), widget->size()), box);
+    }
+}
 
 TEST(Layout, EveryCaptionFitsItsBox)
 {

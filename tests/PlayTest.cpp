@@ -1,8 +1,10 @@
 // The headless driver, run as a program: scripts, dumps, exit codes.
+#include "play/Script.h"
 #include "tests/Fixtures.h"
 #include "tests/PlayRunner.h"
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
 
 namespace {
 
@@ -168,6 +170,33 @@ TEST(PlayCommandLine, TheReadmeShowsTheHelpAsItIs)
         << "the README should show, after \"$ corvantis-play --help\":\n" << qPrintable(help);
 }
 
+// The README's table of script actions names the actions the driver reads,
+// every one and no other: the first word of each form in its first column.
+TEST(PlayCommandLine, TheReadmeListsTheDriversActions)
+{
+    QFile readme(QStringLiteral(CORVANTIS_TEST_README));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const qsizetype table = text.indexOf("\n| Action | What it does |\n|---|---|\n");
+    ASSERT_GE(table, 0) << "the README's table of actions was not found";
+    QStringList documented;
+    static const QRegularExpression form(QStringLiteral("`([a-z]+)"));
+    for (const QString& row : text.mid(table + 1).split('\n').mid(2)) {
+        if (!row.startsWith('|'))
+            break;
+        // An escaped "\|" inside the first cell has no spaces around it.
+        for (auto match = form.globalMatch(row.section(" | ", 0, 0)); match.hasNext();)
+            documented << match.next().captured(1);
+    }
+    documented.removeDuplicates();
+    QStringList read;
+    for (const Script::Action& action : Script::actions())
+        read << QString::fromLatin1(action.name);
+    documented.sort();
+    read.sort();
+    EXPECT_EQ(documented.join(' ').toStdString(), read.join(' ').toStdString());
+}
+
 // Character i of a batch plays seed N + i, which must not wrap round past
 // the largest seed into the characters of seed 0.
 TEST(PlayErrors, ABatchWhoseSeedsPassTheLargestIsRefused)
@@ -214,6 +243,12 @@ TEST(PlayErrors, AScriptErrorNamesItsLineAfterRunningTheLinesBefore)
         {"sex Other\n", 1, "Male or Female"},
         {"menu FileQuit\n", 1, "no menu command"},
         {"roll\ncheck ServiceRadioButton on\n", 2, "no check box"},
+        {"select ServiceRadioButton\n", 1, "usage: select CONTROL INDEX"},
+        {"check NACheckBox maybe\n", 1, "usage: check CONTROL on|off"},
+        {"dice\n", 1, "usage: dice N N ..."},
+        {"pick\n", 1, "usage: pick SKILL"},
+        {"weapon choose Blade\n", 1, "usage: weapon select|increase NAME"},
+        {"print\n", 1, "usage: print FILE"},
     };
     for (const Case& c : cases) {
         const PlayRun run = playScript(c.script);

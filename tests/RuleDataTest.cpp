@@ -3,6 +3,7 @@
 // offer enough at every tech level, and the pages' captions tell the truth.
 #include "rules/RuleDatabase.h"
 #include "tests/Fixtures.h"
+#include "wizard/Form.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -189,6 +190,15 @@ TEST_F(RuleData, EverySkillThatCodeNamesHasARow)
     EXPECT_FALSE(rows("select Name from Skills where Special = 'Blade Combat'").empty()) << "no blade for the weapon dialog";
 }
 
+// The lines of a label's caption, as its page shows it; the first line of
+// some is left blank, level with the heading of the roll column beside them.
+QStringList shownLines(const Form& form, const char* label, int blankFirst = 0)
+{
+    const Control* control = form.find(QString::fromLatin1(label));
+    EXPECT_NE(control, nullptr) << label;
+    return control == nullptr ? QStringList() : control->caption().split(QLatin1Char('\n')).mid(blankFirst);
+}
+
 // The page captions, as the pages show them, against the rows behind them.
 TEST_F(RuleData, TheSkillTablePageShowsTheServiceTables)
 {
@@ -199,40 +209,41 @@ TEST_F(RuleData, TheSkillTablePageShowsTheServiceTables)
         {"Ship Tactic", "Ship Tactics"}, {"Fleet Tactic", "Fleet Tactics"}, {"Zero-G Cbt", "Zero-G Combat"},
         {"Commo", "Communications"},     {"Instruct", "Instruction"},   {"BattleDress", "Battle Dress"},
     };
-    const QHash<QString, QStringList> captions = {
-        {"Navy Life", {"Brawling", "+1 Str", "Carousing", "Gambling", "+1 End", "+1 Dex", "+1 End", "+1 Edu", "Carousing", "Vacc Suit"}},
-        {"Shipboard Life", {"Gambling", "+1 Dex", "Blade Cbt", "Mechanical", "Ship's Boat", "Vacc Suit", "Zero-G Cbt", "Commo", "Admin", "Jack-o-T"}},
-        {"Shore Duty Life", {"Carousing", "Vehicle", "Fwd Obs", "Vacc Suit", "Liaison", "Vehicle", "Fwd Obs", "Survival", "Vacc Suit", "BattleDress"}},
-        {"Petty Officer", {"Vacc Suit", "Blade Cbt", "Gun Cbt", "Mechanical", "Medical", "Leader", "Zero-G Cbt", "+1 Edu", "Instruct", "Admin"}},
-        {"Command Officer", {"Vehicle", "+1 End", "Gun Cbt", "Ship's Boat", "Pilot", "Ship Tactic", "Leader", "+1 Soc", "Leader", "Ship Tactic"}},
-        {"Staff Officer", {"Computer", "Electronic", "Gun Cbt", "Admin", "Bribery", "Ship Tactic", "Fleet Tactic", "+1 Int", "Ship Tactic", "Fleet Tactic"}},
+    // The skill page's column of each table: rolls 1 to 10, a line each.
+    const QHash<QString, const char*> column = {
+        {"Navy Life", "SkillNavLabel"},         {"Shipboard Life", "SkillShipLabel"}, {"Shore Duty Life", "SkillShoreLabel"},
+        {"Petty Officer", "SkillPOLabel"},      {"Command Officer", "SkillCOLabel"},  {"Staff Officer", "SkillSOLabel"},
     };
+    const Form form;
     for (const auto& row : rows("select Category, Roll, Skill from ServiceSkills")) {
-        const QString caption = captions.value(row[0]).value(row[1].toInt() - 1);
+        ASSERT_TRUE(column.contains(row[0])) << qPrintable(row[0]);
+        const QString caption = shownLines(form, column.value(row[0])).value(row[1].toInt() - 1);
         EXPECT_EQ(fullName.value(caption, caption), row[2]) << qPrintable(row[0]) << " row " << qPrintable(row[1]);
     }
     // The first-term officer training shows the first six Staff Officer rows.
     QStringList staff;
     for (const auto& row : rows("select Skill from ServiceSkills where Category = 'Staff Officer' and Roll <= 6"))
         staff << row[0];
-    EXPECT_EQ(staff, QStringList({"Computer", "Electronics", "Gun Combat", "Administration", "Bribery", "Ship Tactics"}));
+    EXPECT_EQ(staff, shownLines(form, "OfficerSOLabel", 1));
 }
 
 TEST_F(RuleData, TheSpecialDutyAndMusteringPagesShowTheirTables)
 {
+    const Form form;
     const QHash<QString, QString> duty = {{"Cross-Training", "Cross Training"}, {"Officer Candidate School", "OCS"}};
-    const QStringList enlisted = {"Cross-Training", "Specialist School", "Recruiting Duty", "Gunnery School",
-                                  "Engineering School", "Officer Candidate School", "Officer Candidate School"};
-    const QStringList officer = {"Cross-Training", "Intelligence School", "Recruiting Duty", "Naval Attache/Aide",
-                                 "Command College", "Staff College", "Staff College"};
+    const QStringList enlisted = shownLines(form, "SpecialDutyEnLabel1", 1);
+    const QStringList officer = shownLines(form, "SpecialDutyOffLabel1", 1);
     for (const auto& row : rows("select Rank, Roll, Duty from SpecialDuty")) {
         const QString caption = (row[0] == "Officer" ? officer : enlisted).value(row[1].toInt() - 1);
         EXPECT_EQ(duty.value(caption, caption), row[2]) << qPrintable(row.join(' '));
     }
-    const QStringList material = {"Low Passage", "+1 Int", "+2 Edu", "Blade", "Rovanteers' Aid", "High Passage", "+2 Social"};
-    const QStringList cash = {"1000", "5000", "5000", "10000", "20000", "50000", "50000"};
-    for (const auto& row : rows("select Roll, Benefit from Material"))
-        EXPECT_EQ(row[1], material.value(row[0].toInt() - 1));
+    const QHash<QString, QString> benefit = {{"Rovanteers'", "Rovanteers' Aid"}};
+    const QStringList material = shownLines(form, "MusterMLabel", 1);
+    const QStringList cash = shownLines(form, "MusterCLabel", 1);
+    for (const auto& row : rows("select Roll, Benefit from Material")) {
+        const QString caption = material.value(row[0].toInt() - 1);
+        EXPECT_EQ(row[1], benefit.value(caption, caption));
+    }
     for (const auto& row : rows("select Roll, Benefit from Cash"))
         EXPECT_EQ(row[1], cash.value(row[0].toInt() - 1));
 }

@@ -1,7 +1,7 @@
 #include "wizard/widgets/MainWindow.h"
 
 #include "wizard/Main.h"
-#include "wizard/layout/LayoutRow.h"
+#include "wizard/widgets/ControlWidgets.h"
 #include "wizard/widgets/SelectSkillDialog.h"
 #include "wizard/widgets/SelectWeaponDialog.h"
 #include "wizard/Controls.h"
@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QPixmap>
 #include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -31,14 +30,6 @@ namespace {
 // The page panel's place in the window; page controls are laid out in
 // window coordinates.
 const QRect PagePanel(10, 211, 580, 297);
-
-// Multi-line labels hold up to five lines in 64 pixels.
-void useSmallFont(QWidget* widget)
-{
-    QFont font = widget->font();
-    font.setPixelSize(11);
-    widget->setFont(font);
-}
 
 // A button's caption broken into lines that fit beside its indicator.
 QString wrapped(const QString& caption, const QWidget* button)
@@ -138,127 +129,7 @@ int MainWindow::pagePanelTop() const
 
 QWidget* MainWindow::makeWidget(Control& control, QWidget* parent, QPoint origin)
 {
-    QWidget* widget = nullptr;
-    switch (control.kind()) {
-    case ControlKind::Label:
-    case ControlKind::Heading: {
-        auto* label = new QLabel(parent);
-        // Some captions carry text from an opened file: never read as markup.
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (control.kind() == ControlKind::Heading) {
-            QFont font = label->font();
-            font.setBold(true);
-            label->setFont(font);
-            label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        } else if (control.geometry().height() > 24) { // a box of several lines
-            useSmallFont(label);
-            label->setWordWrap(true);
-        } else {
-            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        }
-        const Qt::Alignment vertical = label->alignment() & Qt::AlignVertical_Mask;
-        switch (textAlignmentOf(control.name())) {
-        case TextAlignment::Natural:
-            break;
-        case TextAlignment::Right:
-            label->setAlignment(Qt::AlignRight | vertical);
-            if (vertical == Qt::AlignVCenter)
-                label->setIndent(3); // a caption keeps clear of the field it names
-            break;
-        case TextAlignment::Centre:
-            label->setAlignment(Qt::AlignHCenter | vertical);
-            break;
-        }
-        widget = label;
-        break;
-    }
-    case ControlKind::EditField:
-    case ControlKind::Field: {
-        auto* field = new QLineEdit(parent);
-        field->setReadOnly(control.kind() == ControlKind::Field);
-        if (control.kind() == ControlKind::Field) {
-            field->setFocusPolicy(Qt::NoFocus);
-            // The one-character UPP fields and the term have no border.
-            if (control.geometry().width() <= 24) {
-                field->setFrame(false);
-                field->setAlignment(Qt::AlignCenter);
-                field->setStyleSheet(QStringLiteral("background: transparent;"));
-            }
-        }
-        field->setTextMargins(0, 0, 0, 0);
-        widget = field;
-        break;
-    }
-    case ControlKind::PushButton:
-        widget = new QPushButton(parent);
-        break;
-    case ControlKind::RadioButton: {
-        auto* radio = new QRadioButton(parent);
-        radio->setAutoExclusive(false); // the Form keeps each group exclusive
-        widget = radio;
-        break;
-    }
-    case ControlKind::CheckBox:
-        widget = new QCheckBox(parent);
-        if (control.geometry().height() > 24)
-            useSmallFont(widget); // a caption of two lines
-        break;
-    case ControlKind::PopupMenu:
-        widget = new QComboBox(parent);
-        break;
-    case ControlKind::GroupBox:
-        widget = new QGroupBox(parent);
-        break;
-    case ControlKind::Line: {
-        auto* line = new QFrame(parent);
-        line->setFrameShape(QFrame::HLine);
-        line->setFrameShadow(QFrame::Sunken);
-        widget = line;
-        break;
-    }
-    case ControlKind::ImageWell:
-        widget = new QLabel(parent);
-        break;
-    case ControlKind::Placard: {
-        auto* placard = new QFrame(parent);
-        placard->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        placard->setLineWidth(1);
-        placard->setAutoFillBackground(true);
-        widget = placard;
-        break;
-    }
-    }
-    switch (fontStyleOf(control.name())) {
-    case FontStyle::Normal:
-        break;
-    case FontStyle::Bold:
-    case FontStyle::Italic: {
-        QFont font = widget->font();
-        font.setBold(fontStyleOf(control.name()) == FontStyle::Bold);
-        font.setItalic(fontStyleOf(control.name()) == FontStyle::Italic);
-        widget->setFont(font);
-        break;
-    }
-    case FontStyle::NarrowBold: {
-        QFont font(QStringLiteral("Liberation Sans Narrow"));
-        font.setPixelSize(10);
-        font.setBold(true);
-        widget->setFont(font);
-        // Buttons set side by side: a caption keeps close to its own
-        // indicator and clear of the next button's.
-        if (qobject_cast<QRadioButton*>(widget))
-            widget->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
-        break;
-    }
-    }
-    widget->setObjectName(control.key());
-    QRect geometry = control.geometry().translated(-origin);
-    if (control.kind() == ControlKind::Line)
-        geometry.setHeight(2);
-    widget->setGeometry(geometry);
-    if (!control.tooltip().isEmpty())
-        widget->setToolTip(control.tooltip());
+    QWidget* widget = makeControlWidget(control, parent, origin);
     widgets_.insert(&control, widget);
     connectWidget(control, widget);
     mirror(control);
