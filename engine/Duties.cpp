@@ -103,15 +103,8 @@ void Module1::school(const QString& duty)
     for (const QString& skill : school->studied) {
         if (Roll1Die() < school->threshold)
             continue;
-        if (skill == QLatin1String("Gun Combat")) {
-            flags.SkillSelection = skill;
-            DoSkillPicker();
-            LearnPicked(flags.SkillSelection);
-            flags.SkillSelection.clear();
-        } else {
-            AddSkill(skill);
-            AddToLog(skill + QStringLiteral(" +1"));
-        }
+        LearnEntry(skill, {QStringLiteral("Gun Combat")});
+        flags.SkillSelection.clear();
     }
 }
 
@@ -193,34 +186,12 @@ void Module1::DoSpecialDuty(const QString& duty)
     EndAssignment();
 }
 
-void Module1::takeTableEntry(const QString& entry, const QStringList& picked)
-{
-    flags.SkillSelection = entry;
-    if (entry.startsWith(QLatin1Char('+'))) {
-        IncAttribute(entry);
-    } else if (picked.contains(entry)) {
-        DoSkillPicker();
-        LearnPicked(flags.SkillSelection);
-    } else {
-        AddSkill(entry);
-        AddToLog(entry + QStringLiteral(" +1"));
-    }
-}
-
 void Module1::DoOCS()
 {
-    takeTableEntry(GetServiceTableSkill(QStringLiteral("Command Officer")), {"Gun Combat", "Vehicle"});
-    takeTableEntry(GetServiceTableSkill(QStringLiteral("Staff Officer")), {"Gun Combat"});
+    LearnEntry(GetServiceTableSkill(QStringLiteral("Command Officer")), {QStringLiteral("Gun Combat"), QStringLiteral("Vehicle")});
+    LearnEntry(GetServiceTableSkill(QStringLiteral("Staff Officer")), {QStringLiteral("Gun Combat")});
     const QString branch = view_.headerText(HeaderField::Branch);
-    const QString entry = GetBranchSkill(branches::skillTableKey(branch));
-    flags.SkillSelection = entry;
-    if (entry == QLatin1String("Gunnery") || entry == QLatin1String("Gun Combat")) {
-        DoSkillPicker();
-        LearnPicked(flags.SkillSelection);
-    } else {
-        AddSkill(entry);
-        AddToLog(entry + QStringLiteral(" +1"));
-    }
+    LearnEntry(GetBranchSkill(branches::skillTableKey(branch)), TrainingGenerics());
     flags.SkillSelection.clear();
 
     store_.SaveBool(Flag::Officer, true);

@@ -57,8 +57,13 @@ public:
     void DoSkillPicker();
     // Learns a skill chosen in the picker: the two weapon groups expand.
     void LearnPicked(const QString& choice);
-    // Learns a training entry: "Gun Combat" and "Gunnery" go to the picker.
-    void LearnTrainingEntry(const QString& entry);
+    // Learns one entry of a skill table: "+1 Str" raises a characteristic,
+    // an entry among `generic` goes to the picker for a specific skill, and
+    // any other entry is learned and logged as "Name +1".
+    void LearnEntry(const QString& entry, const QStringList& generic = {});
+    // The generic entries of the training tables (branch, cross-training and
+    // officer training): the two that name a group of weapons.
+    static const QStringList& TrainingGenerics();
 
     // Branches.
     // Social 9+: page 3; Education 9+ or Intelligence 10+: page 4;
@@ -104,7 +109,6 @@ public:
 private:
     int rollNumber(const char* query, const QString& branch, const QString& assignment);
     void school(const QString& duty);
-    void takeTableEntry(const QString& entry, const QStringList& picked);
     void enterOCS();
 
     QString drawEntry(const char* query, const QString& key, int total);

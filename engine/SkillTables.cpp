@@ -144,8 +144,7 @@ void Module1::LearnPicked(const QString& choice)
                                : choice == QLatin1String("Laser Weapons") ? &lasers
                                                                           : nullptr;
     if (group == nullptr) {
-        AddSkill(choice);
-        AddToLog(choice + QStringLiteral(" +1"));
+        LearnEntry(choice);
         return;
     }
     // A weapon group stands for its members: all are learned, then logged.
@@ -155,14 +154,22 @@ void Module1::LearnPicked(const QString& choice)
         AddToLog(member + QStringLiteral(" +1"));
 }
 
-void Module1::LearnTrainingEntry(const QString& entry)
+void Module1::LearnEntry(const QString& entry, const QStringList& generic)
 {
-    if (entry == QLatin1String("Gun Combat") || entry == QLatin1String("Gunnery")) {
+    if (entry.startsWith(QLatin1Char('+'))) {
+        IncAttribute(entry);
+    } else if (generic.contains(entry)) {
         flags.SkillSelection = entry;
         DoSkillPicker();
         LearnPicked(flags.SkillSelection);
-        return;
+    } else {
+        AddSkill(entry);
+        AddToLog(entry + QStringLiteral(" +1"));
     }
-    AddSkill(entry);
-    AddToLog(entry + QStringLiteral(" +1"));
+}
+
+const QStringList& Module1::TrainingGenerics()
+{
+    static const QStringList generics = {QStringLiteral("Gun Combat"), QStringLiteral("Gunnery")};
+    return generics;
 }

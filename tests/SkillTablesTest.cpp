@@ -115,7 +115,7 @@ TEST_F(SkillTables, WeaponGroupsExpandIntoTheirMembers)
         store.DeleteSkills();
         view.log.clear();
         view.picks = {c.choice};
-        engine.LearnTrainingEntry("Gun Combat");
+        engine.LearnEntry("Gun Combat", Module1::TrainingGenerics());
         EXPECT_EQ(view.pickerLabels.last(), "Gun Combat requires a specific Skill selection");
         EXPECT_EQ(view.log, c.log);
         EXPECT_EQ(store.GetSkills(), c.skills);

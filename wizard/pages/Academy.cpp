@@ -67,10 +67,8 @@ void Main::NAButton_Action()
                 engine_.IncRank();
                 educationStep(std::max(1, engine_.Roll1Die() - 3 + (attribute(Number::Intelligence) >= 9 ? 1 : 0)));
                 for (const char* skill : {"Vacc Suit", "Navigation", "Engineering"}) {
-                    if (engine_.Roll1Die() >= 4) {
-                        engine_.AddSkill(QLatin1String(skill));
-                        engine_.AddToLog(QLatin1String(skill) + QStringLiteral(" +1"));
-                    }
+                    if (engine_.Roll1Die() >= 4)
+                        engine_.LearnEntry(QLatin1String(skill));
                 }
                 ageStep(4);
                 if (store_.GetBool(Flag::Honors)) {

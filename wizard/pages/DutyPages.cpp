@@ -88,7 +88,7 @@ void Main::BranchXTButton_Action()
     engine_.AddToLog(branch + QStringLiteral(" Branch"));
     store_.AddSA(QStringLiteral("Cross Training-") + branch);
     store_.AddXT(branch);
-    engine_.LearnTrainingEntry(engine_.GetBranchSkill(QLatin1String(XTBranches[chosen][1])));
+    engine_.LearnEntry(engine_.GetBranchSkill(QLatin1String(XTBranches[chosen][1])), Module1::TrainingGenerics());
     engine_.flags.SkillSelection.clear();
     engine_.EndAssignment();
 }
@@ -116,8 +116,7 @@ void Main::SpecialistButton_Action()
     } else {
         engine_.AddToLog(QStringLiteral("Assigned to Specialist School"));
         if (!skill.isEmpty()) {
-            engine_.AddSkill(skill);
-            engine_.AddToLog(skill + QStringLiteral(" +1"));
+            engine_.LearnEntry(skill);
         }
     }
     engine_.flags.SkillSelection.clear();

@@ -22,10 +22,10 @@ void Main::EnlistedTraining()
 {
     const QString branch = headerText(HeaderField::Branch);
     engine_.AddToLog(QStringLiteral("Assigned to Basic Training"));
-    engine_.LearnTrainingEntry(engine_.GetBranchTableSkill(branch));
+    engine_.LearnEntry(engine_.GetBranchTableSkill(branch), Module1::TrainingGenerics());
     engine_.IncRank();
     engine_.AddToLog(QStringLiteral("Assigned to Advanced Training"));
-    engine_.LearnTrainingEntry(engine_.GetBranchTableSkill(branch));
+    engine_.LearnEntry(engine_.GetBranchTableSkill(branch), Module1::TrainingGenerics());
     engine_.flags.SkillSelection.clear();
     engine_.IncAge();
     engine_.SetTerm(1, store_.GetInt(Number::Assignment) == 2 ? 3 : 2);
@@ -53,7 +53,7 @@ void Main::OfficerButton_Action()
         entry = engine_.GetServiceTableSkill(QStringLiteral("Staff Officer"));
     else
         return;
-    engine_.LearnTrainingEntry(entry);
+    engine_.LearnEntry(entry, Module1::TrainingGenerics());
     GenerationFlags& flags = engine_.flags;
     --flags.TrainingRolls;
     form_.at(ctl::OfficerTotalLabel).setCaption(QString::number(flags.TrainingRolls));

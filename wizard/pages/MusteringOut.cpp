@@ -76,8 +76,7 @@ void Main::DoMaterialBenefit()
                 engine_.AddBenefit(choice.weapon);
                 engine_.AddToLog(QStringLiteral("Weapon: ") + choice.weapon);
             } else {
-                engine_.AddSkill(choice.weapon);
-                engine_.AddToLog(choice.weapon + QStringLiteral(" +1"));
+                engine_.LearnEntry(choice.weapon);
             }
         }
     }

@@ -74,15 +74,6 @@ void Main::SkillButton_Action()
     flags.OfficerXTBranch.clear();
 
     static const QStringList generic = {"Blade Combat", "Gun Combat", "Gunnery", "Vehicle"};
-    if (entry.startsWith(QLatin1Char('+'))) {
-        engine_.IncAttribute(entry);
-    } else if (generic.contains(entry)) {
-        flags.SkillSelection = entry;
-        engine_.DoSkillPicker();
-        engine_.LearnPicked(flags.SkillSelection);
-    } else {
-        engine_.AddSkill(entry);
-        engine_.AddToLog(entry + QStringLiteral(" +1"));
-    }
+    engine_.LearnEntry(entry, generic);
     engine_.EndAssignment();
 }
