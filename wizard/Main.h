@@ -109,6 +109,15 @@ private:
     void registerAcademy();
     void EnterAcademy();
     void NAButton_Action();
+    void AcademyApplication(Control& academy, Control& college);
+    void AcademyGraduation();
+    void CollegeApplication(Control& academy, Control& college);
+    void CollegeGraduation();
+    // 2D, plus dm when the attribute is at least atLeast.
+    int schoolRoll(Number attribute, int atLeast, int dm);
+    void closeSchool(Control& school, Control& other, std::initializer_list<ControlName> captions);
+    void failedToGraduate(const QString& school);
+    void afterGraduation();
     void Induct();
 
     void registerHonours();

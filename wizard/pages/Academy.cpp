@@ -33,107 +33,136 @@ void Main::Induct()
     engine_.BranchRouting(Page::Assignment);
 }
 
+int Main::schoolRoll(Number attribute, int atLeast, int dm)
+{
+    const int roll = engine_.Roll2Dice();
+    return roll + (store_.GetInt(attribute) >= atLeast ? dm : 0);
+}
+
 void Main::NAButton_Action()
 {
     engine_.flags.FirstTerm = true;
-    const auto attribute = [this](Number name) { return store_.GetInt(name); };
     Control& academy = form_.at(ctl::NARadioButton, 0);
     Control& college = form_.at(ctl::NARadioButton, 1);
 
-    if (academy.checked()) {
-        if (engine_.Roll2Dice() + (attribute(Number::Social) >= 10 ? 2 : 0) < 10) {
-            engine_.AddToLog(QStringLiteral("Denied admission to Naval Academy"));
-            academy.setEnabled(false);
-            academy.setChecked(false);
-            setEnabled({ctl::NALabel1, ctl::NALabel2, ctl::NALabel3}, false);
-            if (college.enabled())
-                college.setChecked(true);
-        } else {
-            engine_.AddToLog(QStringLiteral("Admitted to Naval Academy"));
-            if (engine_.Roll2Dice() + (attribute(Number::Intelligence) >= 8 ? 2 : 0) < 9) {
-                engine_.AddToLog(QStringLiteral("Failed to graduate from Naval Academy"));
-                ageStep(1);
-                engine_.SetTerm(1, 2);
-                engine_.BranchRouting(Page::Assignment);
-            } else {
-                store_.SaveBool(Flag::Academy, true);
-                store_.SaveBool(Flag::Officer, true);
-                if (engine_.Roll2Dice() + (attribute(Number::Intelligence) >= 9 ? 1 : 0) >= 9) {
-                    store_.SaveBool(Flag::Honors, true);
-                    engine_.AddToLog(QStringLiteral("Graduated from Naval Academy with honors"));
-                } else {
-                    engine_.AddToLog(QStringLiteral("Graduated from Naval Academy"));
-                }
-                engine_.IncRank();
-                educationStep(std::max(1, engine_.Roll1Die() - 3 + (attribute(Number::Intelligence) >= 9 ? 1 : 0)));
-                for (const char* skill : {"Vacc Suit", "Navigation", "Engineering"}) {
-                    if (engine_.Roll1Die() >= 4)
-                        engine_.LearnEntry(QLatin1String(skill));
-                }
-                ageStep(4);
-                if (store_.GetBool(Flag::Honors)) {
-                    setPage(Page::Honors);
-                } else {
-                    engine_.SetTerm(1, 1);
-                    engine_.BranchRouting(Page::Officer);
-                }
-            }
-            college.setEnabled(true);
-            setEnabled({ctl::CollegeLabel1, ctl::CollegeLabel2, ctl::CollegeLabel3, ctl::NACheckBox}, true);
-        }
-    } else if (college.checked()) {
-        if (engine_.Roll2Dice() + (attribute(Number::Education) >= 9 ? 2 : 0) < 9) {
-            engine_.AddToLog(QStringLiteral("Denied admission to College"));
-            college.setEnabled(false);
-            college.setChecked(false);
-            setEnabled({ctl::CollegeLabel1, ctl::CollegeLabel2, ctl::CollegeLabel3, ctl::NACheckBox}, false);
-            if (academy.enabled())
-                academy.setChecked(true);
-        } else {
-            engine_.AddToLog(QStringLiteral("Admitted to College"));
-            if (engine_.Roll2Dice() + (attribute(Number::Intelligence) >= 8 ? 2 : 0) < 7) {
-                engine_.AddToLog(QStringLiteral("Failed to graduate from College"));
-                ageStep(1);
-                engine_.SetTerm(1, 2);
-                engine_.BranchRouting(Page::Assignment);
-            } else {
-                store_.SaveBool(Flag::College, true);
-                bool notc = false;
-                if (form_.at(ctl::NACheckBox).checked()) {
-                    notc = engine_.Roll2Dice() + (attribute(Number::Social) >= 10 ? 1 : 0) >= 8;
-                    if (notc) {
-                        store_.SaveBool(Flag::NOTC, true);
-                        store_.SaveBool(Flag::Officer, true);
-                        engine_.AddToLog(QStringLiteral("Enrolled in NOTC"));
-                    } else {
-                        engine_.AddToLog(QStringLiteral("Denied admission to NOTC"));
-                    }
-                }
-                if (engine_.Roll2Dice() + (attribute(Number::Education) >= 10 ? 1 : 0) >= 10) {
-                    store_.SaveBool(Flag::Honors, true);
-                    engine_.AddToLog(QStringLiteral("Graduated from College with honors"));
-                } else {
-                    engine_.AddToLog(QStringLiteral("Graduated from College"));
-                }
-                if (notc)
-                    engine_.IncRank();
-                educationStep(std::max(1, engine_.Roll1Die() - 2 + (attribute(Number::Intelligence) >= 9 ? 1 : 0)));
-                ageStep(4);
-                if (store_.GetBool(Flag::Honors)) {
-                    setPage(Page::Honors);
-                } else {
-                    engine_.SetTerm(1, 1);
-                    engine_.BranchRouting(store_.GetBool(Flag::Officer) ? Page::Officer : Page::Assignment);
-                }
-            }
-            academy.setEnabled(true);
-            setEnabled({ctl::NALabel1, ctl::NALabel2, ctl::NALabel3}, true);
-        }
-    } else if (selected(ctl::NARadioButton, 2)) {
+    if (academy.checked())
+        AcademyApplication(academy, college);
+    else if (college.checked())
+        CollegeApplication(academy, college);
+    else if (selected(ctl::NARadioButton, 2))
         Induct();
-    }
 
     // Both schools closed: the character is inducted.
     if (!academy.enabled() && !college.enabled())
         Induct();
+}
+
+// A refused school closes with its captions; the other one, if open, is
+// selected for the next attempt.
+void Main::closeSchool(Control& school, Control& other, std::initializer_list<ControlName> captions)
+{
+    school.setEnabled(false);
+    school.setChecked(false);
+    setEnabled(captions, false);
+    if (other.enabled())
+        other.setChecked(true);
+}
+
+void Main::failedToGraduate(const QString& school)
+{
+    engine_.AddToLog(QStringLiteral("Failed to graduate from ") + school);
+    ageStep(1);
+    engine_.SetTerm(1, 2);
+    engine_.BranchRouting(Page::Assignment);
+}
+
+// Four years of school are over: honours schools for an honours graduate,
+// else the first term, an officer's or an enlisted one.
+void Main::afterGraduation()
+{
+    ageStep(4);
+    if (store_.GetBool(Flag::Honors)) {
+        setPage(Page::Honors);
+    } else {
+        engine_.SetTerm(1, 1);
+        engine_.BranchRouting(store_.GetBool(Flag::Officer) ? Page::Officer : Page::Assignment);
+    }
+}
+
+void Main::AcademyApplication(Control& academy, Control& college)
+{
+    if (schoolRoll(Number::Social, 10, 2) < 10) {
+        engine_.AddToLog(QStringLiteral("Denied admission to Naval Academy"));
+        closeSchool(academy, college, {ctl::NALabel1, ctl::NALabel2, ctl::NALabel3});
+        return;
+    }
+    engine_.AddToLog(QStringLiteral("Admitted to Naval Academy"));
+    if (schoolRoll(Number::Intelligence, 8, 2) < 9)
+        failedToGraduate(QStringLiteral("Naval Academy"));
+    else
+        AcademyGraduation();
+    college.setEnabled(true);
+    setEnabled({ctl::CollegeLabel1, ctl::CollegeLabel2, ctl::CollegeLabel3, ctl::NACheckBox}, true);
+}
+
+void Main::AcademyGraduation()
+{
+    store_.SaveBool(Flag::Academy, true);
+    store_.SaveBool(Flag::Officer, true);
+    if (schoolRoll(Number::Intelligence, 9, 1) >= 9) {
+        store_.SaveBool(Flag::Honors, true);
+        engine_.AddToLog(QStringLiteral("Graduated from Naval Academy with honors"));
+    } else {
+        engine_.AddToLog(QStringLiteral("Graduated from Naval Academy"));
+    }
+    engine_.IncRank();
+    const int gain = engine_.Roll1Die() - 3 + (store_.GetInt(Number::Intelligence) >= 9 ? 1 : 0);
+    educationStep(std::max(1, gain));
+    for (const char* skill : {"Vacc Suit", "Navigation", "Engineering"})
+        if (engine_.Roll1Die() >= 4)
+            engine_.LearnEntry(QLatin1String(skill));
+    afterGraduation();
+}
+
+void Main::CollegeApplication(Control& academy, Control& college)
+{
+    if (schoolRoll(Number::Education, 9, 2) < 9) {
+        engine_.AddToLog(QStringLiteral("Denied admission to College"));
+        closeSchool(college, academy, {ctl::CollegeLabel1, ctl::CollegeLabel2, ctl::CollegeLabel3, ctl::NACheckBox});
+        return;
+    }
+    engine_.AddToLog(QStringLiteral("Admitted to College"));
+    if (schoolRoll(Number::Intelligence, 8, 2) < 7)
+        failedToGraduate(QStringLiteral("College"));
+    else
+        CollegeGraduation();
+    academy.setEnabled(true);
+    setEnabled({ctl::NALabel1, ctl::NALabel2, ctl::NALabel3}, true);
+}
+
+void Main::CollegeGraduation()
+{
+    store_.SaveBool(Flag::College, true);
+    bool notc = false;
+    if (form_.at(ctl::NACheckBox).checked()) {
+        notc = schoolRoll(Number::Social, 10, 1) >= 8;
+        if (notc) {
+            store_.SaveBool(Flag::NOTC, true);
+            store_.SaveBool(Flag::Officer, true);
+            engine_.AddToLog(QStringLiteral("Enrolled in NOTC"));
+        } else {
+            engine_.AddToLog(QStringLiteral("Denied admission to NOTC"));
+        }
+    }
+    if (schoolRoll(Number::Education, 10, 1) >= 10) {
+        store_.SaveBool(Flag::Honors, true);
+        engine_.AddToLog(QStringLiteral("Graduated from College with honors"));
+    } else {
+        engine_.AddToLog(QStringLiteral("Graduated from College"));
+    }
+    if (notc)
+        engine_.IncRank();
+    const int gain = engine_.Roll1Die() - 2 + (store_.GetInt(Number::Intelligence) >= 9 ? 1 : 0);
+    educationStep(std::max(1, gain));
+    afterGraduation();
 }
