@@ -9,6 +9,7 @@
 #include "tests/HostileFiles.h"
 #include "wizard/Host.h"
 #include "wizard/Main.h"
+#include "wizard/Session.h"
 #include "wizard/widgets/MainWindow.h"
 #include "wizard/Controls.h"
 
@@ -100,10 +101,9 @@ void benchHostileFiles(Main& headless, SilentHost& host, const QString& resource
 {
     const QString folder = QDir(work).filePath(QStringLiteral("hostile"));
     QDir().mkpath(folder);
-    Dice dice(2);
-    MainWindow window(dice);
-    window.main().Event_Open(resources);
-    window.main().store().setFile(headless.store().file());
+    Session session({resources, headless.characterDatabase()});
+    session.dice().reseed(2);
+    MainWindow window(session);
     LogWindow log(window.main().log(), &window);
     window.show();
     log.show();
@@ -116,11 +116,11 @@ void benchHostileFiles(Main& headless, SilentHost& host, const QString& resource
             continue;
         headless.press(ctl::UPPButton);
         report(QStringLiteral("open %1").arg(QLatin1String(file.what)),
-               measure(5, [&] { headless.action([&] { headless.file().DoOpen(path); }); }), floor);
+               measure(5, [&] { headless.action([&] { headless.openFrom(path); }); }), floor);
         window.main().press(ctl::UPPButton);
         QApplication::processEvents();
         report(QStringLiteral("  in the window"), measure(5, [&] {
-                   window.main().action([&] { window.main().file().DoOpen(path); });
+                   window.main().action([&] { window.main().openFrom(path); });
                    QApplication::processEvents();
                }),
                floor);
@@ -164,11 +164,10 @@ int main(int argc, char** argv)
         db.exec("UPDATE Characteristics SET Value = Value + 1 WHERE Attribute = 'Cash'");
     });
 
-    Dice dice(1);
     SilentHost host;
-    Main main(dice, host);
-    main.Event_Open(resources);
-    main.store().setFile(chardata);
+    Session session({resources, chardata}, host);
+    session.dice().reseed(1);
+    Main& main = session.main();
     const Figures reset = measure(50, [&] { main.action([&] { main.ResetData(); }); });
     const Figures roll = measure(50, [&] { main.press(ctl::UPPButton); });
 
@@ -195,9 +194,9 @@ int main(int argc, char** argv)
         const auto now = std::chrono::steady_clock::now();
         careerMs.push_back(std::chrono::duration<double, std::milli>(now - careerStart).count());
         // The three file commands on the finished character, as the menu runs them.
-        timed(saveMs, [&] { finished.action([&] { finished.file().DoSave(file); }); });
+        timed(saveMs, [&] { finished.action([&] { finished.saveTo(file); }); });
         timed(printMs, [&] { writeFileAtomically(sheet, characterSheetPdf(finished.sheetData())); });
-        timed(openMs, [&] { finished.action([&] { finished.file().DoOpen(file); }); });
+        timed(openMs, [&] { finished.action([&] { finished.openFrom(file); }); });
         careerStart = std::chrono::steady_clock::now();
     };
     if (const auto error = playAuto(resources, chardata, options)) {

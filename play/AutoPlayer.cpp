@@ -4,6 +4,7 @@
 #include "engine/Dice.h"
 #include "print/CharacterSheet.h"
 #include "wizard/Main.h"
+#include "wizard/Session.h"
 #include "wizard/Controls.h"
 
 #include <QDir>
@@ -71,7 +72,7 @@ QString ending(Main& main)
 {
     if (main.log().lines().contains(QStringLiteral("Character suffered death")))
         return QStringLiteral("died");
-    return main.store().GetBool(Flag::Retired) ? QStringLiteral("retired") : QStringLiteral("mustered out");
+    return main.value(Flag::Retired) ? QStringLiteral("retired") : QStringLiteral("mustered out");
 }
 
 // Saves the finished character as character-NNNN.vcx2, with its printed
@@ -80,7 +81,7 @@ std::optional<QString> saveCharacter(Main& main, PlayHost& host, const QDir& fol
 {
     const QString stem = QStringLiteral("character-%1").arg(number, 4, 10, QLatin1Char('0'));
     host.messages.clear();
-    main.action([&] { main.file().DoSave(folder.filePath(stem + QStringLiteral(".vcx2"))); });
+    main.action([&] { main.saveTo(folder.filePath(stem + QStringLiteral(".vcx2"))); });
     if (!host.messages.isEmpty())
         return host.messages.join(QLatin1Char(' '));
     if (pdf) {
@@ -142,12 +143,10 @@ std::optional<QString> playAuto(const QString& resources, const QString& chardat
 {
     // One window's worth of state for all the characters, as a person rolls
     // one after another: "Roll" must leave nothing of one in the next.
-    Dice dice;
     RandomPlayer player;
-    Main main(dice, player);
-    main.Event_Open(resources);
-    main.store().setFile(chardata);
-    main.store().setScratch(!options.durable);
+    Session session({resources, chardata, !options.durable}, player);
+    Main& main = session.main();
+    Dice& dice = session.dice();
 
     for (int i = 0; i < options.count; ++i) {
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(i);
@@ -162,7 +161,7 @@ std::optional<QString> playAuto(const QString& resources, const QString& chardat
         const QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7")
                                  .arg(i + 1, 4, 10, QLatin1Char('0'))
                                  .arg(text(ctl::NavyText), text(ctl::BranchText), text(ctl::RankText))
-                                 .arg(main.store().GetInt(Number::Term))
+                                 .arg(main.value(Number::Term))
                                  .arg(text(ctl::AgeText), ending(main));
         if (!options.quiet) {
             std::printf("%s\n", line.toUtf8().constData());

@@ -81,7 +81,7 @@ QByteArray dumpState(Main& main, const Shell& shell, const QStringList& messages
 {
     // Reading for the dump must not add message boxes: a silent store.
     CharacterStore store(nullptr);
-    store.setFile(main.store().file());
+    store.setFile(main.characterDatabase());
 
     QJsonObject characteristics, booleans, strings;
     for (const auto& [name, value] : store.AttributeRows(QStringLiteral("Characteristics")))
@@ -98,7 +98,7 @@ QByteArray dumpState(Main& main, const Shell& shell, const QStringList& messages
                       {"CrossTraining", QJsonArray::fromStringList(store.CrossTrainingRows())}};
 
     QJsonObject flags;
-    for (const auto& [name, value] : main.engine().flags.named())
+    for (const auto& [name, value] : main.flags().named())
         flags.insert(QLatin1String(name), flagValue(value));
 
     QList<int> bold = main.log().boldLines().values();

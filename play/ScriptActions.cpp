@@ -164,7 +164,7 @@ Script::Answer Script::queueDice(const QString& rest)
         faces.push_back(face);
     }
     for (int face : faces)
-        main_.engine().dice().queue(face);
+        main_.queueDie(face);
     return {};
 }
 
@@ -205,7 +205,7 @@ Script::Answer Script::save(const QString& rest)
 {
     if (rest.isEmpty())
         return Misused{};
-    main_.action([&] { main_.file().DoSave(rest); });
+    main_.action([&] { main_.saveTo(rest); });
     return {};
 }
 
@@ -213,7 +213,7 @@ Script::Answer Script::open(const QString& rest)
 {
     if (rest.isEmpty())
         return Misused{};
-    main_.action([&] { main_.file().DoOpen(rest); });
+    main_.action([&] { main_.openFrom(rest); });
     return {};
 }
 

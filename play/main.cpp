@@ -15,6 +15,7 @@
 #include "store/RegularFile.h"
 #include "store/ResourceFolder.h"
 #include "wizard/Main.h"
+#include "wizard/Session.h"
 
 #include <QGuiApplication>
 #include <QDir>
@@ -219,14 +220,11 @@ int playScript(const Arguments& args, const QString& resources, const QString& c
         std::fprintf(stderr, "corvantis-play: cannot read %s\n", qPrintable(args.script));
         return WrongArguments;
     }
-    Dice dice;
-    if (args.seed)
-        dice.reseed(*args.seed);
     PlayHost host;
-    Main main(dice, host);
-    main.Event_Open(resources);
-    main.store().setFile(chardata);
-    main.store().setScratch(!inPlace);
+    Session session({resources, chardata, !inPlace}, host);
+    if (args.seed)
+        session.dice().reseed(*args.seed);
+    Main& main = session.main();
     Shell shell(main);
 
     Script script(main, shell, host, [](const QByteArray& line) {

@@ -9,6 +9,8 @@
 #include "wizard/widgets/SelectSkillDialog.h"
 #include "wizard/widgets/SelectWeaponDialog.h"
 #include "wizard/Controls.h"
+#include "tests/MainInternals.h"
+#include "wizard/Session.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -121,7 +123,7 @@ void triggerMenuItem(const char* name)
 void rollCharacter(int face)
 {
     for (int i = 0; i < 12; ++i)
-        main().engine().dice().queue(face);
+        testApp().session().dice().queue(face);
     window().findChild<QPushButton*>("UPPButton")->click();
 }
 
@@ -133,7 +135,7 @@ QString savedCharacter(const QTemporaryDir& dir)
         main().action([] { main().ResetData(); });
         main().type(ctl::NameText, QStringLiteral("Opened One"));
         rollCharacter(4);
-        main().action([&] { main().file().DoSave(path); });
+        main().action([&] { fileOf(main()).DoSave(path); });
         main().type(ctl::NameText, QString());
     }
     return path;
@@ -199,7 +201,7 @@ TEST(DiscardQuestion, EveryWayOfLosingACharacterAsksAndHeedsTheAnswer)
             case Trigger::Close: window().close(); break;
             case Trigger::Quit: triggerMenuItem("FileQuit"); break;
             }
-            main().engine().dice().clearQueue();
+            testApp().session().dice().clearQueue();
 
             EXPECT_EQ(answers.questions, QStringList({"Discard the character in progress?"}));
             EXPECT_TRUE(answers.allGiven());
@@ -238,7 +240,7 @@ TEST(DiscardQuestion, NotAskedWhenNothingWouldBeLost)
     main().action([] { main().ResetData(); });
     Answers answers;
     rollCharacter(3); // nothing on screen yet
-    main().action([&] { main().file().DoSave(dir.filePath("kept.vcx2")); });
+    main().action([&] { fileOf(main()).DoSave(dir.filePath("kept.vcx2")); });
     testApp().Event_OpenDocument(opened); // saved
     rollCharacter(3);                // opened, unchanged
     EXPECT_TRUE(answers.questions.isEmpty()) << qPrintable(answers.questions.join('\n'));
@@ -263,8 +265,8 @@ TEST(Focus, FollowsEveryPageAndNeverTakesTheName)
     rollCharacter(3);
     EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "ServiceRadioButton_0");
     // Return presses Continue: 6 + 6 enlists.
-    main().engine().dice().queue(6);
-    main().engine().dice().queue(6);
+    testApp().session().dice().queue(6);
+    testApp().session().dice().queue(6);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(main().form().currentPage(), Page::NA);
     // Social 6 closes the academy: the first choice open is college.
@@ -273,8 +275,8 @@ TEST(Focus, FollowsEveryPageAndNeverTakesTheName)
 
     // Page 12 closes every branch but those trained in: the focus goes to
     // the first one open, not round to the name field.
-    main().store().AddXT(QStringLiteral("Gunnery"));
-    main().store().AddXT(QStringLiteral("Medical"));
+    storeOf(main()).AddXT(QStringLiteral("Gunnery"));
+    storeOf(main()).AddXT(QStringLiteral("Medical"));
     main().action([] { main().setPage(Page::BranchOCS); });
     EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "BranchOCSRadioButton_2");
 

@@ -4,6 +4,8 @@
 #include "wizard/Host.h"
 #include "wizard/Main.h"
 #include "wizard/Controls.h"
+#include "tests/MainInternals.h"
+#include "wizard/Session.h"
 
 namespace {
 
@@ -30,8 +32,7 @@ class CareerPages : public ::testing::Test {
 protected:
     CareerPages()
     {
-        main.Event_Open(builtResources());
-        main.store().setFile(db.path());
+        dice.reseed(11);
         main.form().at(ctl::NavyPlacard).setVisible(true);
     }
 
@@ -41,13 +42,14 @@ protected:
             dice.queue(face);
     }
 
-    CharacterStore& store() { return main.store(); }
+    CharacterStore& store() { return storeOf(main); }
     Control& control(ControlName name, int index = -1) { return main.form().at(name, index); }
 
     TempCharacterDb db;
-    Dice dice{11};
     QuietHost host;
-    Main main{dice, host};
+    Session session{{builtResources(), db.path()}, host};
+    Dice& dice = session.dice();
+    Main& main = session.main();
 };
 
 TEST_F(CareerPages, TheCommandRollCountsRankAndCharacteristics)
@@ -63,15 +65,15 @@ TEST_F(CareerPages, TheCommandRollCountsRankAndCharacteristics)
         for (const auto& [faces, command] : {std::pair{std::pair{4, 5}, false}, std::pair{std::pair{4, 6}, true}}) {
             SCOPED_TRACE(branch);
             main.setHeaderText(HeaderField::Branch, branch);
-            main.engine().flags.CommandAttempt = true;
-            main.engine().flags.CommandAssignment = "Training";
+            engineOf(main).flags.CommandAttempt = true;
+            engineOf(main).flags.CommandAssignment = "Training";
             main.form().setCurrentPage(Page::Command);
             main.select(ctl::CommandRadioButton, 0);
             queue({faces.first, faces.second});
             // Page 5 then resolves the training mission: survive, no skill.
             queue({6, 6, 1, 1, 1, 1});
             main.press(ctl::CommandButton);
-            EXPECT_EQ(main.engine().flags.Command, command) << faces.first + faces.second;
+            EXPECT_EQ(engineOf(main).flags.Command, command) << faces.first + faces.second;
             EXPECT_TRUE(main.log().lines().contains(command ? "Assigned to Command on a Training mission"
                                                             : "Assigned to Staff on a Training mission"));
         }
@@ -85,22 +87,22 @@ TEST_F(CareerPages, CrossTrainingNeverDrawsTheBranchServedUnderItsOtherName)
     store().SaveBool(Flag::Officer, true);
     store().SaveStr(Text::NavyType, "Subsector");
     main.setHeaderText(HeaderField::Branch, "Crew");
-    main.engine().flags.OfficerXT = true;
+    engineOf(main).flags.OfficerXT = true;
 
     // Rolled without a choice: 1 (Line) is drawn again, 3 is Engineering.
     queue({1, 3});
-    main.engine().GetBranch();
-    EXPECT_EQ(main.engine().flags.OfficerXTBranch, "Engineering");
+    engineOf(main).GetBranch();
+    EXPECT_EQ(engineOf(main).flags.OfficerXTBranch, "Engineering");
     EXPECT_EQ(main.log().lines().last(), "Next assignment in the Engineering branch");
 
     // Rolled on page 4: 5 (Line) again, then 6 (Flight).
     main.setPage(Page::BranchDM);
     queue({5, 6});
     main.press(ctl::BranchDMButton);
-    EXPECT_EQ(main.engine().flags.OfficerXTBranch, "Flight");
+    EXPECT_EQ(engineOf(main).flags.OfficerXTBranch, "Flight");
 
     // Chosen on page 3: the Line/Crew button is closed.
-    main.engine().flags.OfficerXT = true;
+    engineOf(main).flags.OfficerXT = true;
     main.setPage(Page::BranchSoc);
     EXPECT_FALSE(control(ctl::BranchSocRadioButton, 0).enabled());
     EXPECT_TRUE(control(ctl::BranchSocRadioButton, 1).enabled());
@@ -214,7 +216,7 @@ TEST_F(CareerPages, ABladeOpensTheWeaponDialogAndAHeldBladeCanBeRaised)
 
 TEST_F(CareerPages, ARuleDatabaseWithoutBladesSaysSoAndSpendsTheRoll)
 {
-    main.rules().setFile(db.missing());
+    rulesOf(main).setFile(db.missing());
     store().SaveInt(Number::Term, 1);
     main.setPage(Page::Muster);
     main.select(ctl::MusterRadioButton, 0);

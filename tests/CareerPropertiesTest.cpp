@@ -5,6 +5,7 @@
 #include "tests/Fixtures.h"
 #include "wizard/Main.h"
 #include "wizard/Controls.h"
+#include "tests/MainInternals.h"
 
 #include <QRegularExpression>
 
@@ -28,7 +29,7 @@ TEST(CareerProperties, EveryCareerKeepsItsInvariants)
         };
         if (failures > 10)
             return; // enough to go on
-        CharacterStore& store = main.store();
+        CharacterStore& store = storeOf(main);
         const QStringList& log = main.log().lines();
         Form& form = main.form();
         if (form.currentPage() != Page::Final)

@@ -8,6 +8,8 @@
 #include "tests/Fixtures.h"
 #include "wizard/Main.h"
 #include "wizard/Controls.h"
+#include "tests/MainInternals.h"
+#include "wizard/Session.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +39,7 @@ void writeAll(const QString& path, const QByteArray& bytes)
 QString restored(Main& main)
 {
     QJsonObject state;
-    CharacterStore& store = main.store();
+    CharacterStore& store = storeOf(main);
     for (Number name : {Number::Strength, Number::Dexterity, Number::Endurance, Number::Intelligence, Number::Education,
                         Number::Social, Number::Age, Number::Cash, Number::Pension, Number::Rank})
         state.insert(QString("int ") + attributeName(name), store.GetInt(name));
@@ -77,19 +79,19 @@ TEST(FileRoundTrip, WholeCareersComeBackAsTheyWereSaved)
     options.count = 40;
     options.quiet = true;
     options.inspect = [&](Main& main, int index, std::uint64_t seed) {
-        main.file().today = [] { return QStringLiteral("12/11/26"); };
-        officers += main.store().GetBool(Flag::Officer);
-        enlisted += !main.store().GetBool(Flag::Officer) && !main.fieldText("NavyText").isEmpty();
+        fileOf(main).today = [] { return QStringLiteral("12/11/26"); };
+        officers += storeOf(main).GetBool(Flag::Officer);
+        enlisted += !storeOf(main).GetBool(Flag::Officer) && !main.fieldText("NavyText").isEmpty();
         const QString first = dir.filePath(QString("first-%1.vcx2").arg(index));
         const QString second = dir.filePath(QString("second-%1.vcx2").arg(index));
         const QString before = restored(main);
-        main.action([&] { EXPECT_TRUE(main.file().DoSave(first)); });
+        main.action([&] { EXPECT_TRUE(fileOf(main).DoSave(first)); });
         EXPECT_EQ(restored(main), before) << "saving changed the character, seed " << seed;
-        main.action([&] { main.file().DoOpen(first); });
+        main.action([&] { fileOf(main).DoOpen(first); });
         EXPECT_EQ(restored(main), before) << "seed " << seed;
         EXPECT_EQ(main.form().currentPage(), Page::Final);
-        EXPECT_EQ(main.file().creation_date, "12/11/26");
-        main.action([&] { main.file().DoSave(second); });
+        EXPECT_EQ(fileOf(main).creation_date, "12/11/26");
+        main.action([&] { fileOf(main).DoSave(second); });
         EXPECT_EQ(readAll(second), readAll(first)) << "seed " << seed;
     };
     ASSERT_FALSE(playAuto(builtResources(), db.path(), options));
@@ -101,9 +103,8 @@ class FileModuleTest : public ::testing::Test {
 protected:
     FileModuleTest()
     {
-        main.Event_Open(builtResources());
-        main.store().setFile(db.path());
-        main.file().today = [] { return QStringLiteral("today"); };
+        dice.reseed(9);
+        fileOf(main).today = [] { return QStringLiteral("today"); };
     }
 
     QString path(const char* name) const { return dir.filePath(name); }
@@ -131,26 +132,27 @@ protected:
 
     void open(const QString& file)
     {
-        main.action([&] { main.file().DoOpen(file); });
+        main.action([&] { fileOf(main).DoOpen(file); });
     }
 
     TempCharacterDb db;
     QTemporaryDir dir;
-    Dice dice{9};
     PlayHost host;
-    Main main{dice, host};
+    Session session{{builtResources(), db.path()}, host};
+    Dice& dice = session.dice();
+    Main& main = session.main();
 };
 
 TEST_F(FileModuleTest, CountsAreReAddedOneByOne)
 {
     open(sampleFile("kira.vcx2"));
     ASSERT_TRUE(host.messages.isEmpty()) << qPrintable(host.messages.join("\n"));
-    EXPECT_EQ(main.store().SkillLevel("Pilot"), 3);
-    EXPECT_EQ(main.store().BenefitRows(), (std::vector<ListEntry>{{"Middle Passage", 2}, {"Rovanteers' Aid", 1}}));
-    EXPECT_EQ(main.store().GetInt(Number::Intelligence), 9);
+    EXPECT_EQ(storeOf(main).SkillLevel("Pilot"), 3);
+    EXPECT_EQ(storeOf(main).BenefitRows(), (std::vector<ListEntry>{{"Middle Passage", 2}, {"Rovanteers' Aid", 1}}));
+    EXPECT_EQ(storeOf(main).GetInt(Number::Intelligence), 9);
     EXPECT_EQ(main.fieldText("DexText"), "A");
-    EXPECT_EQ(main.store().GetInt(Number::Dexterity), 10);
-    EXPECT_EQ(main.store().GetInt(Number::Age), 30);
+    EXPECT_EQ(storeOf(main).GetInt(Number::Dexterity), 10);
+    EXPECT_EQ(storeOf(main).GetInt(Number::Age), 30);
     // The lines the additions logged are replaced by the file's log, whose
     // yearly headings are bold again.
     EXPECT_EQ(main.log().lines(), QStringList({"Age=18", "Term 1 Assignment 1", "end"}));
@@ -181,7 +183,7 @@ TEST_F(FileModuleTest, AFileThatCannotBeReadLeavesTheCharacterOnScreenAsItWas)
     const QString truncated = path("truncated.vcx2");
     writeAll(truncated, readAll(sampleFile("whole.vcx2")).left(300));
     open(sampleFile("good.vcx2"));
-    ASSERT_EQ(main.store().SkillLevel("Pilot"), 3);
+    ASSERT_EQ(storeOf(main).SkillLevel("Pilot"), 3);
     const QString before = restored(main);
     const Page page = main.form().currentPage();
     for (const Case& c : {Case{sampleFile("schema.vcx2", {{"schema=\"1\"", "schema=\"2\""}}), "Expected document type: 1, got type: 2"},
@@ -194,7 +196,7 @@ TEST_F(FileModuleTest, AFileThatCannotBeReadLeavesTheCharacterOnScreenAsItWas)
         EXPECT_TRUE(host.messages[0].startsWith(c.message)) << qPrintable(host.messages[0]);
         EXPECT_EQ(restored(main), before);
         EXPECT_EQ(main.form().currentPage(), page);
-        EXPECT_EQ(main.file().creation_date, "1/2/25");
+        EXPECT_EQ(fileOf(main).creation_date, "1/2/25");
     }
 }
 
@@ -202,11 +204,11 @@ TEST_F(FileModuleTest, OpeningASecondFileReplacesEverything)
 {
     open(sampleFile("first.vcx2"));
     open(sampleFile("second.vcx2", {{"1/2/25", "5/6/27"}, {"3/4/25", "7/8/27"}, {"Pilot", "Navigation"}}));
-    EXPECT_EQ(main.file().creation_date, "5/6/27");
-    EXPECT_EQ(main.file().modification_date, "7/8/27");
-    EXPECT_EQ(main.store().SkillRows(), (std::vector<ListEntry>{{"Navigation", 3}}));
+    EXPECT_EQ(fileOf(main).creation_date, "5/6/27");
+    EXPECT_EQ(fileOf(main).modification_date, "7/8/27");
+    EXPECT_EQ(storeOf(main).SkillRows(), (std::vector<ListEntry>{{"Navigation", 3}}));
     main.press(ctl::UPPButton);
-    EXPECT_EQ(main.file().creation_date, "");
+    EXPECT_EQ(fileOf(main).creation_date, "");
     EXPECT_EQ(main.sheetData().date, "today");
 }
 
@@ -233,7 +235,7 @@ TEST_F(FileModuleTest, TheSuggestedNameFollowsNameThenNavy)
 {
     const int upp[6] = {7, 10, 8, 9, 9, 6};
     for (int i = 0; i < 6; ++i)
-        main.store().SaveInt(Characteristics[i].attribute, upp[i]);
+        storeOf(main).SaveInt(Characteristics[i].attribute, upp[i]);
     struct Case {
         const char* name;
         const char* navy;
@@ -245,7 +247,7 @@ TEST_F(FileModuleTest, TheSuggestedNameFollowsNameThenNavy)
                           Case{"Kira\nVance\r\tII", "", "Kira-Vance--II.vcx2"}}) {
         main.setFieldText("NameText", c.name);
         main.setFieldText("NavyText", c.navy);
-        EXPECT_EQ(main.file().suggestedFileName(), c.suggested);
+        EXPECT_EQ(fileOf(main).suggestedFileName(), c.suggested);
     }
 }
 
@@ -267,7 +269,7 @@ TEST_F(FileModuleTest, AFailedSaveKeepsTheOldFileAndSaysWhy)
     small.rlim_cur = 65536;
     setrlimit(RLIMIT_FSIZE, &small);
     bool saveResult = true;
-    main.action([&] { saveResult = main.file().DoSave(target); });
+    main.action([&] { saveResult = fileOf(main).DoSave(target); });
     setrlimit(RLIMIT_FSIZE, &saved);
 
     EXPECT_FALSE(saveResult);
@@ -279,13 +281,13 @@ TEST_F(FileModuleTest, AFailedSaveKeepsTheOldFileAndSaysWhy)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"kept.vcx2"})) << "a temporary file was left behind";
 
     host.messages.clear();
-    main.action([&] { saveResult = main.file().DoSave(path("no such folder/x.vcx2")); });
+    main.action([&] { saveResult = fileOf(main).DoSave(path("no such folder/x.vcx2")); });
     EXPECT_FALSE(saveResult);
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_TRUE(host.messages[0].startsWith("Could not save \u201Cx.vcx2\u201D in ")) << qPrintable(host.messages[0]);
 
     host.messages.clear();
-    main.action([&] { saveResult = main.file().DoSave(target); });
+    main.action([&] { saveResult = fileOf(main).DoSave(target); });
     EXPECT_TRUE(saveResult);
     EXPECT_TRUE(readAll(target).startsWith("<?xml"));
 }
@@ -309,7 +311,7 @@ TEST_F(FileModuleTest, ASaveThatCouldNotBeOpenedAgainIsNotWritten)
         main.setFieldText("NameText", c.name);
         host.messages.clear();
         bool saved = true;
-        main.action([&] { saved = main.file().DoSave(c.path); });
+        main.action([&] { saved = fileOf(main).DoSave(c.path); });
         EXPECT_FALSE(saved);
         ASSERT_EQ(host.messages.size(), 1);
         EXPECT_TRUE(host.messages[0].startsWith(c.message)) << qPrintable(host.messages[0]);

@@ -6,6 +6,7 @@
 #include "wizard/Main.h"
 #include "wizard/layout/LayoutRow.h"
 #include "wizard/widgets/MainWindow.h"
+#include "wizard/Session.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -87,8 +88,8 @@ QString shownCaption(const QWidget* widget)
 // box in window coordinates.
 TEST(Layout, EveryLayoutRowIsShownAsItSays)
 {
-    Dice dice(1);
-    MainWindow window(dice);
+    Session session({builtResources()});
+    MainWindow window(session);
     const QWidget* central = window.centralWidget();
     std::vector<const LayoutRow*> rows;
     for (const LayoutRow& row : headerLayout())
@@ -115,9 +116,8 @@ TEST(Layout, EveryLayoutRowIsShownAsItSays)
 
 TEST(Layout, EveryCaptionFitsItsBox)
 {
-    Dice dice(1);
-    MainWindow window(dice);
-    window.main().Event_Open(builtResources());
+    Session session({builtResources()});
+    MainWindow window(session);
     for (const auto& control : window.main().form().controls()) {
         QWidget* widget = window.findChild<QWidget*>(control->key());
         ASSERT_NE(widget, nullptr) << qPrintable(control->key());
@@ -142,8 +142,8 @@ TEST(Layout, EveryCaptionFitsItsBox)
 
 TEST(Layout, TheWindowHasTheWizardsFixedSize)
 {
-    Dice dice(1);
-    MainWindow window(dice);
+    Session session({builtResources()});
+    MainWindow window(session);
     window.show();
     EXPECT_EQ(window.centralWidget()->size(), QSize(600, 518));
     EXPECT_EQ(window.windowTitle(), "Corvantis");

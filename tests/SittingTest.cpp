@@ -6,6 +6,8 @@
 #include "tests/Fixtures.h"
 #include "wizard/Main.h"
 #include "wizard/Controls.h"
+#include "tests/MainInternals.h"
+#include "wizard/Session.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,16 +44,11 @@ QJsonObject characterState(Main& main)
 
 // One window with a player at it.
 struct Table {
-    Table()
-    {
-        main.Event_Open(builtResources());
-        main.store().setFile(db.path());
-        main.store().setScratch(true);
-    }
     TempCharacterDb db;
-    Dice dice;
     RandomPlayer player;
-    Main main{dice, player};
+    Session session{{builtResources(), db.path(), true}, player};
+    Dice& dice = session.dice();
+    Main& main = session.main();
 
     // What the window shows right after each "Roll", and at the end.
     std::vector<QStringList> afterRoll;

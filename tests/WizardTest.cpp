@@ -5,6 +5,8 @@
 #include "wizard/Host.h"
 #include "wizard/Main.h"
 #include "wizard/Controls.h"
+#include "tests/MainInternals.h"
+#include "wizard/Session.h"
 
 #include <QTemporaryDir>
 
@@ -34,11 +36,7 @@ public:
 
 class WizardTest : public ::testing::Test {
 protected:
-    WizardTest()
-    {
-        main.Event_Open(builtResources());
-        main.store().setFile(db.path());
-    }
+    WizardTest() { dice.reseed(3); }
 
     void roll(std::initializer_list<int> faces)
     {
@@ -48,9 +46,10 @@ protected:
     }
 
     TempCharacterDb db;
-    Dice dice{3};
     RecordingHost host;
-    Main main{dice, host};
+    Session session{{builtResources(), db.path()}, host};
+    Dice& dice = session.dice();
+    Main& main = session.main();
 };
 
 TEST_F(WizardTest, BeforeTheFirstRollNoPageCanBeUsed)
@@ -82,15 +81,15 @@ TEST_F(WizardTest, RollMakesANewCharacterOnPageZero)
     EXPECT_TRUE(f.at(ctl::NavyPlacard).visible());
     EXPECT_TRUE(f.at(ctl::ServiceRadioButton, 0).checked());
     EXPECT_TRUE(main.usable(f.at(ctl::ServiceButton)));
-    EXPECT_EQ(main.store().GetInt(Number::Dexterity), 12);
-    EXPECT_EQ(main.store().GetInt(Number::Age), 18);
+    EXPECT_EQ(storeOf(main).GetInt(Number::Dexterity), 12);
+    EXPECT_EQ(storeOf(main).GetInt(Number::Age), 18);
     EXPECT_TRUE(host.calls.isEmpty());
 }
 
 TEST_F(WizardTest, RollDiscardsTheWholePreviousCharacter)
 {
     roll({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
-    CharacterStore& store = main.store();
+    CharacterStore& store = storeOf(main);
     store.AddSkill("Pilot");
     store.AddBenefit("Low Passage");
     store.AddXT("Flight");
@@ -98,8 +97,8 @@ TEST_F(WizardTest, RollDiscardsTheWholePreviousCharacter)
     store.SaveInt(Number::Rank, 4);
     store.SaveStr(Text::NavyType, "Imperial");
     main.form().at(ctl::NavyText).setCaption("Imperial");
-    main.engine().flags.Promoted = true;
-    main.engine().flags.DecorationDM = 3;
+    engineOf(main).flags.Promoted = true;
+    engineOf(main).flags.DecorationDM = 3;
     main.form().at(ctl::NARadioButton, 0).setEnabled(false);
     main.form().at(ctl::HonorsLabel5).setEnabled(false);
     main.form().at(ctl::ServiceRadioButton, 2).setChecked(true);
@@ -114,8 +113,8 @@ TEST_F(WizardTest, RollDiscardsTheWholePreviousCharacter)
     EXPECT_EQ(store.GetInt(Number::Rank), 0);
     EXPECT_EQ(store.GetString(Text::NavyType), "");
     EXPECT_EQ(main.form().at(ctl::NavyText).caption(), "");
-    EXPECT_FALSE(main.engine().flags.Promoted);
-    EXPECT_EQ(main.engine().flags.DecorationDM, 0);
+    EXPECT_FALSE(engineOf(main).flags.Promoted);
+    EXPECT_EQ(engineOf(main).flags.DecorationDM, 0);
     EXPECT_TRUE(main.form().at(ctl::NARadioButton, 0).enabled());
     EXPECT_TRUE(main.form().at(ctl::HonorsLabel5).enabled());
     EXPECT_TRUE(main.form().at(ctl::ServiceRadioButton, 0).checked());
@@ -138,7 +137,7 @@ TEST_F(WizardTest, RollAsksBeforeDiscardingACharacterInProgress)
     dice.clearQueue();
 
     QTemporaryDir dir;
-    const auto save = [&] { main.action([&] { main.file().DoSave(dir.filePath("saved.vcx2")); }); };
+    const auto save = [&] { main.action([&] { fileOf(main).DoSave(dir.filePath("saved.vcx2")); }); };
     save();
     roll(ones);
     EXPECT_EQ(host.questions, 1) << "a saved character is not lost";
@@ -150,7 +149,7 @@ TEST_F(WizardTest, RollAsksBeforeDiscardingACharacterInProgress)
     EXPECT_EQ(main.log().lines(), named);
     dice.clearQueue();
 
-    main.action([&] { main.file().DoOpen(dir.filePath("saved.vcx2")); });
+    main.action([&] { fileOf(main).DoOpen(dir.filePath("saved.vcx2")); });
     roll(ones);
     EXPECT_EQ(host.questions, 2) << "an opened character is unchanged";
 
@@ -158,7 +157,7 @@ TEST_F(WizardTest, RollAsksBeforeDiscardingACharacterInProgress)
     main.setHeaderText(HeaderField::Branch, "Line");
     dice.queue(1);
     dice.queue(1);
-    main.action([&] { main.engine().DoAssignment("Battle"); });
+    main.action([&] { engineOf(main).DoAssignment("Battle"); });
     ASSERT_EQ(main.log().lines().last(), "Press Reset to start over");
     roll(ones);
     EXPECT_EQ(host.questions, 2);
@@ -178,10 +177,10 @@ TEST_F(WizardTest, RollAsksBeforeDiscardingACharacterInProgress)
 TEST_F(WizardTest, ClosingLeavesAnEmptyCharacter)
 {
     roll({6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6});
-    main.store().AddSkill("Pilot");
-    main.store().SaveBool(Flag::Pension, true); // the file's flag survives a reset
+    storeOf(main).AddSkill("Pilot");
+    storeOf(main).SaveBool(Flag::Pension, true); // the file's flag survives a reset
     main.Event_Close();
-    CharacterStore& store = main.store();
+    CharacterStore& store = storeOf(main);
     for (const auto& [name, value] : store.AttributeRows("Characteristics"))
         EXPECT_EQ(value, "0") << qPrintable(name);
     for (const auto& [name, value] : store.AttributeRows("Booleans"))
@@ -195,11 +194,11 @@ TEST_F(WizardTest, ClosingLeavesAnEmptyCharacter)
 TEST_F(WizardTest, HeaderChoicesDoNotTouchTheCharacterDatabase)
 {
     roll({2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3});
-    const auto before = main.store().AttributeRows("Characteristics");
+    const auto before = storeOf(main).AttributeRows("Characteristics");
     main.type(ctl::NameText, "Ada Varro");
     main.popup(ctl::HomeTLPopupMenu, 3);
     main.select(ctl::SexRadioButton, 1);
-    EXPECT_EQ(main.store().AttributeRows("Characteristics"), before);
+    EXPECT_EQ(storeOf(main).AttributeRows("Characteristics"), before);
     EXPECT_EQ(main.homeTechLevel(), 12);
     EXPECT_EQ(main.form().at(ctl::NameText).caption(), "Ada Varro");
     EXPECT_EQ(main.form().at(ctl::NobilityText).caption(), ""); // no new title until Social changes
@@ -217,7 +216,7 @@ TEST_F(WizardTest, SettingTheShownPageRunsItsEntryLogicAgain)
 
 TEST_F(WizardTest, OneActionShowsEachDistinctDatabaseErrorOnceWithItsCount)
 {
-    main.store().setFile(db.missing());
+    storeOf(main).setFile(db.missing());
     roll({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
     ASSERT_EQ(host.calls.size(), 1) << "one beep and one set of boxes per action";
     ASSERT_EQ(host.calls[0].size(), 1);
@@ -231,17 +230,17 @@ TEST_F(WizardTest, OneActionShowsEachDistinctDatabaseErrorOnceWithItsCount)
 
 TEST_F(WizardTest, DistinctErrorsOfOneActionEachGetABox)
 {
-    main.store().setFile(db.missing());
-    main.rules().setFile(QDir(db.folder()).filePath("not-a-database.rsd"));
+    storeOf(main).setFile(db.missing());
+    rulesOf(main).setFile(QDir(db.folder()).filePath("not-a-database.rsd"));
     {
-        QFile junk(main.rules().file());
+        QFile junk(rulesOf(main).file());
         ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
         junk.write(QByteArray(2048, 'z'));
     }
     main.action([&] {
-        main.engine().SetNobility(Sex::Male); // the character database fails first
-        main.store().SaveInt(Number::Age, 1);
-        (void)main.rules().select("select Male from Nobility");
+        engineOf(main).SetNobility(Sex::Male); // the character database fails first
+        storeOf(main).SaveInt(Number::Age, 1);
+        (void)rulesOf(main).select("select Male from Nobility");
     });
     ASSERT_EQ(host.calls.size(), 1);
     ASSERT_EQ(host.calls[0].size(), 2);

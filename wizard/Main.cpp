@@ -91,6 +91,57 @@ void Main::Event_Open(const QString& resourceFolder)
     store_.setFile(folder.filePath(QStringLiteral("chardata.rsd")));
 }
 
+void Main::useCharacterDatabase(const QString& path, bool scratch)
+{
+    store_.setFile(path);
+    store_.setScratch(scratch);
+}
+
+const QString& Main::characterDatabase() const
+{
+    return store_.file();
+}
+
+int Main::value(Number attribute)
+{
+    return store_.GetInt(attribute);
+}
+
+bool Main::value(Flag attribute)
+{
+    return store_.GetBool(attribute);
+}
+
+QString Main::value(Text attribute)
+{
+    return store_.GetString(attribute);
+}
+
+QStringList Main::allSkills()
+{
+    return engine_.GetAllSkills();
+}
+
+QString Main::skillDescription(const QString& skill)
+{
+    return engine_.GetSkillDescription(skill);
+}
+
+bool Main::saveTo(const QString& path)
+{
+    return file_.DoSave(path);
+}
+
+void Main::openFrom(const QString& path)
+{
+    file_.DoOpen(path);
+}
+
+QString Main::suggestedFileName()
+{
+    return file_.suggestedFileName();
+}
+
 void Main::Event_Close()
 {
     action([this] { ResetData(); });

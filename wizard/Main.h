@@ -30,16 +30,37 @@ public:
     Main& operator=(const Main&) = delete;
     ~Main() override;
 
+    // What the window mirrors and the driver reads.
     Form& form() { return form_; }
     LogModel& log() { return log_; }
-    Module1& engine() { return engine_; }
-    CharacterStore& store() { return store_; }
-    RuleDatabase& rules() { return rules_; }
-    FileModule& file() { return file_; }
 
     // Window opening: locates the two databases in the resource folder.
     void Event_Open(const QString& resourceFolder);
     const QString& resourceFolder() const { return resourceFolder_; }
+    // The character lives in this database instead of the bundle's own: the
+    // per-user copy, or the driver's throwaway one (`scratch`: its commits
+    // skip the disk flush).
+    void useCharacterDatabase(const QString& path, bool scratch);
+    const QString& characterDatabase() const;
+
+    // The character's attributes as the database holds them.
+    int value(Number attribute);
+    bool value(Flag attribute);
+    QString value(Text attribute);
+    // The flags the pages share while a character is generated.
+    GenerationFlags& flags() { return engine_.flags; }
+    // The next faces the dice show, before any random ones.
+    void queueDie(int face) { dice_.queue(face); }
+
+    // The skill browser's list and descriptions.
+    QStringList allSkills();
+    QString skillDescription(const QString& skill);
+
+    // The character file: "Save Character…" and "Open Character…" with the
+    // dialog's answer, and the name the save dialog suggests.
+    bool saveTo(const QString& path);
+    void openFrom(const QString& path);
+    QString suggestedFileName();
     // Window closing: resets the character store.
     void Event_Close();
     void ResetData();
@@ -99,6 +120,9 @@ public:
     bool inAction() const { return actionDepth_ > 0; }
 
 private:
+    // The tests reach the subsystems through this, and nothing else does.
+    friend struct MainInternals;
+
     void PagePanel1_Change();
     void UPPButton_Action();
     // Page handlers, one file a page: entry logic and control handlers.

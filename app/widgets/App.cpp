@@ -1,5 +1,7 @@
 #include "app/widgets/App.h"
 
+#include "wizard/Session.h"
+
 #include "app/Version.h"
 #include "app/WindowPlacement.h"
 #include "app/widgets/AboutBox.h"
@@ -85,12 +87,17 @@ QString App::characterDatabase()
     return characterDatabase_;
 }
 
+void App::useScratchDatabase(const QString& path)
+{
+    characterDatabase_ = path;
+    scratch_ = true;
+}
+
 void App::start()
 {
-    window_ = std::make_unique<MainWindow>(dice_);
+    session_ = std::make_unique<Session>(SessionFiles{resources_, characterDatabase(), scratch_});
+    window_ = std::make_unique<MainWindow>(*session_);
     window_->setSaveCommand([this] { return saveWithDialog(); });
-    window_->main().Event_Open(resources_);
-    window_->main().store().setFile(characterDatabase());
     shell_ = std::make_unique<Shell>(window_->main(), this);
     buildMenuBar();
     placeMainWindow();
@@ -211,12 +218,12 @@ void App::setSkillsWindowVisible(bool visible)
         skills_ = new SkillBrowser(
             [&main] {
                 QStringList names;
-                main.action([&] { names = main.engine().GetAllSkills(); });
+                main.action([&] { names = main.allSkills(); });
                 return names;
             },
             [&main](const QString& skill) {
                 QString text;
-                main.action([&] { text = main.engine().GetSkillDescription(skill); });
+                main.action([&] { text = main.skillDescription(skill); });
                 return text;
             },
             window_.get());
@@ -279,14 +286,14 @@ bool App::saveWithDialog()
 {
     Main& main = window_->main();
     QFileDialog dialog(window_.get(), QStringLiteral("Save Character Data"),
-                       QDir(documentsFolder()).filePath(main.file().suggestedFileName()), characterFilter());
+                       QDir(documentsFolder()).filePath(main.suggestedFileName()), characterFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QLatin1String(charfile::Extension).mid(1));
     dialog.setWindowModality(Qt::WindowModal);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     bool saved = false;
-    main.action([&] { saved = main.file().DoSave(dialog.selectedFiles().front()); });
+    main.action([&] { saved = main.saveTo(dialog.selectedFiles().front()); });
     return saved;
 }
 
@@ -299,7 +306,7 @@ bool App::_FileOpenMenuItem_Action()
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setWindowModality(Qt::WindowModal);
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    window_->main().file().DoOpen(chosen ? dialog.selectedFiles().front() : QString());
+    window_->main().openFrom(chosen ? dialog.selectedFiles().front() : QString());
     return true;
 }
 
@@ -312,7 +319,7 @@ void App::Event_OpenDocument(const QString& path)
     Main& main = window_->main();
     main.action([&] {
         if (main.mayDiscardCharacter())
-            main.file().DoOpen(path);
+            main.openFrom(path);
     });
 }
 

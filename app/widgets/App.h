@@ -4,7 +4,6 @@
 // first use and then kept.
 
 #include "app/Shell.h"
-#include "engine/Dice.h"
 
 #include <QApplication>
 #include <QHash>
@@ -16,6 +15,7 @@
 class AboutBox;
 class LogWindow;
 class MainWindow;
+class Session;
 class QAction;
 class QPrinter;
 class SkillBrowser;
@@ -32,9 +32,12 @@ public:
     // the user's copy of an installed one, made on the first call. Known
     // before any window exists, so that a second start can be told apart.
     QString characterDatabase();
+    // A tool's own throwaway copy instead, named before start().
+    void useScratchDatabase(const QString& path);
 
-    // Builds the menus and the main window and shows it.
+    // Opens the session, builds the menus and the main window and shows it.
     void start();
+    Session& session() { return *session_; }
 
     // ShellView
     void setLogWindowVisible(bool visible) override;
@@ -77,7 +80,7 @@ private:
     void placeBesideMainWindow(QWidget* window);
     void openHandedOverFile();
 
-    Dice dice_;
+    std::unique_ptr<Session> session_; // outlives the window, which presents it
     QString resources_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<Shell> shell_;
@@ -87,6 +90,7 @@ private:
     QHash<QString, QAction*> items_;
     QStringList pendingOpens_; // files the desktop handed over before the window existed
     QString characterDatabase_; // empty until asked for
+    bool scratch_ = false;
     QString handedOver_;    // the file a later start handed over, waiting for a dialog to close
     QTimer handOverRetry_;  // looks again whether the way is clear
 };

@@ -66,8 +66,8 @@ const std::vector<CharacterPlan>& plans()
 
 } // namespace
 
-CareerWalk::CareerWalk(MainWindow& window, Camera& camera, DialogAnswerer& dialogs, std::uint64_t seed)
-    : window_(window), main_(window.main()), dice_(window.main().engine().dice()), camera_(camera), dialogs_(dialogs),
+CareerWalk::CareerWalk(MainWindow& window, Dice& dice, Camera& camera, DialogAnswerer& dialogs, std::uint64_t seed)
+    : window_(window), main_(window.main()), dice_(dice), camera_(camera), dialogs_(dialogs),
       seed_(seed)
 {
     // Entering the assignment cycle rolls the assignment first: two sixes
@@ -223,7 +223,7 @@ std::optional<QString> CareerWalk::move(const CharacterPlan& plan)
         break;
     case Page::SpecialDuty: {
         // The duty roll, for the special duty page still to be shown.
-        const bool officer = main_.store().GetBool(Flag::Officer);
+        const bool officer = main_.value(Flag::Officer);
         main_.check(ctl::SpecialDutyCheckBox, false);
         if (officer && missing(13))
             queue({4, 6}); // attaché or aide, then the aide's post
@@ -238,7 +238,7 @@ std::optional<QString> CareerWalk::move(const CharacterPlan& plan)
         break;
     case Page::Reenlist: {
         // Serves on while the character has pages left to show.
-        const int term = main_.store().GetInt(Number::Term);
+        const int term = main_.value(Number::Term);
         bool stays = false;
         for (int aim : plan.aims)
             stays = stays || (aim != 10 && aim != 14 && aim != 17 && missing(aim));

@@ -23,7 +23,7 @@ struct CharacterPlan;
 
 class CareerWalk {
 public:
-    CareerWalk(MainWindow& window, Camera& camera, DialogAnswerer& dialogs, std::uint64_t seed);
+    CareerWalk(MainWindow& window, Dice& dice, Camera& camera, DialogAnswerer& dialogs, std::uint64_t seed);
 
     // Plays characters until every page with controls and the final page
     // are photographed; otherwise the error names the pages never reached.

@@ -9,6 +9,7 @@
 #include "tools/screenshots/CareerWalk.h"
 #include "tools/screenshots/DialogAnswerer.h"
 #include "wizard/Main.h"
+#include "wizard/Session.h"
 #include "wizard/widgets/MainWindow.h"
 
 #include <QAction>
@@ -114,20 +115,19 @@ int main(int argc, char** argv)
     }
     QFile(chardata).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
+    app.useScratchDatabase(chardata); // a throwaway copy needs no disk flush
     app.start();
     auto* window = findWindow<MainWindow>();
     if (window == nullptr) {
         std::fprintf(stderr, "screenshots: the main window did not open\n");
         return 1;
     }
-    window->main().store().setFile(chardata);
-    window->main().store().setScratch(true); // a throwaway copy needs no disk flush
 
     Camera camera(out);
     DialogAnswerer dialogs(camera, [window] { return pageNumber(window->main().form().currentPage()); });
     app.installEventFilter(&dialogs);
 
-    CareerWalk walk(*window, camera, dialogs, Seed);
+    CareerWalk walk(*window, app.session().dice(), camera, dialogs, Seed);
     QStringList failures;
     if (auto error = walk.run(MaxCharacters))
         failures << *error;

@@ -1,5 +1,7 @@
 #include "wizard/widgets/MainWindow.h"
 
+#include "wizard/Session.h"
+
 #include "wizard/Main.h"
 #include "wizard/widgets/ControlWidgets.h"
 #include "wizard/widgets/SelectSkillDialog.h"
@@ -53,9 +55,9 @@ QString wrapped(const QString& caption, const QWidget* button)
 
 } // namespace
 
-MainWindow::MainWindow(Dice& dice)
-    : main_(std::make_unique<Main>(dice, *this))
+MainWindow::MainWindow(Session& session) : main_(&session.main())
 {
+    session.present(*this);
     setWindowTitle(QStringLiteral("Corvantis"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
@@ -165,7 +167,7 @@ void MainWindow::connectWidget(Control& control, QWidget* widget)
 {
     const QString name = control.name();
     const int index = control.index();
-    Main* main = main_.get();
+    Main* main = main_;
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         connect(button, &QPushButton::clicked, this, [main, name] { main->press(name); });
     } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {

@@ -12,15 +12,16 @@
 #include <memory>
 
 class Control;
-class Dice;
 class Form;
 class Main;
+class Session;
 class QStackedWidget;
 
 class MainWindow : public QMainWindow, public Host {
     Q_OBJECT
 public:
-    explicit MainWindow(Dice& dice);
+    // Presents the session's wizard; the session outlives the window.
+    explicit MainWindow(Session& session);
     ~MainWindow() override;
 
     Main& main() { return *main_; }
@@ -54,7 +55,7 @@ private:
     // button, or "Roll" when the page offers nothing.
     void focusPage();
 
-    std::unique_ptr<Main> main_;
+    Main* main_;
     QStackedWidget* pages_ = nullptr;
     QHash<const Control*, QWidget*> widgets_;
     std::function<bool()> save_;
