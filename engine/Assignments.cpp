@@ -47,8 +47,8 @@ int Module1::GetSurvival(const QString& branch, const QString& assignment)
     const int number = rollNumber("select Branch, Assignment, Roll from SurvivalRoll", key, assignment);
     int dm = 0;
     if (key == QLatin1String("Line")) {
-        static const QStringList skills = {"Mechanical", "Electronics",  "Handgun",  "Submachinegun", "Laser Weapons",
-                                           "Navigation", "Computer",     "Liaison",  "Zero-G Combat", "Vacc Suit"};
+        static const QStringList skills = {QStringLiteral("Mechanical"), QStringLiteral("Electronics"),  QStringLiteral("Handgun"),  QStringLiteral("Submachinegun"), QStringLiteral("Laser Weapons"),
+                                           QStringLiteral("Navigation"), QStringLiteral("Computer"),     QStringLiteral("Liaison"),  QStringLiteral("Zero-G Combat"), QStringLiteral("Vacc Suit")};
         dm = store_.SkillLevel2(skills) ? 1 : 0;
     } else if (key == QLatin1String("Flight")) {
         dm = store_.SkillLevel(QStringLiteral("Pilot"));
@@ -99,7 +99,10 @@ bool Module1::GetPromotion(const QString& branch, const QString& assignment)
     } else if (key == QLatin1String("Medical")) {
         dm = store_.SkillLevel5({QStringLiteral("Medical")}) ? 1 : 0;
     } else if (key == QLatin1String("Technical")) {
-        dm = store_.SkillLevel3({"Mechanical", "Electronics", "Gravitics", "Computer", "Jack-o-T"}) ? 1 : 0;
+        dm = store_.SkillLevel3({QStringLiteral("Mechanical"), QStringLiteral("Electronics"), QStringLiteral("Gravitics"),
+                                 QStringLiteral("Computer"), QStringLiteral("Jack-o-T")})
+                 ? 1
+                 : 0;
     }
     return Roll2Dice() + dm + flags.DecorationDM >= target;
 }

@@ -138,8 +138,8 @@ void Module1::LearnPicked(const QString& choice)
 {
     if (choice.isEmpty())
         return; // nothing was offered
-    static const QStringList handgun = {"Automatic Pistol", "Revolver", "Body Pistol", "Snub Pistol"};
-    static const QStringList lasers = {"Laser Carbine", "Laser Rifle"};
+    static const QStringList handgun = {QStringLiteral("Automatic Pistol"), QStringLiteral("Revolver"), QStringLiteral("Body Pistol"), QStringLiteral("Snub Pistol")};
+    static const QStringList lasers = {QStringLiteral("Laser Carbine"), QStringLiteral("Laser Rifle")};
     const QStringList* group = choice == QLatin1String("Handgun")         ? &handgun
                                : choice == QLatin1String("Laser Weapons") ? &lasers
                                                                           : nullptr;

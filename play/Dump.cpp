@@ -38,20 +38,20 @@ QJsonObject controls(Main& main)
             break; // containers and decoration are not controls one reads
         case ControlKind::RadioButton: {
             QJsonArray members = result.value(c->name()).toArray();
-            members.append(QJsonObject{{"caption", c->caption()}, {"enabled", c->enabled()}, {"selected", c->checked()}});
+            members.append(QJsonObject{{QStringLiteral("caption"), c->caption()}, {QStringLiteral("enabled"), c->enabled()}, {QStringLiteral("selected"), c->checked()}});
             result.insert(c->name(), members);
             break;
         }
         case ControlKind::CheckBox:
-            result.insert(c->name(), QJsonObject{{"caption", c->caption()}, {"enabled", c->enabled()}, {"checked", c->checked()}});
+            result.insert(c->name(), QJsonObject{{QStringLiteral("caption"), c->caption()}, {QStringLiteral("enabled"), c->enabled()}, {QStringLiteral("checked"), c->checked()}});
             break;
         case ControlKind::PopupMenu:
-            result.insert(c->name(), QJsonObject{{"enabled", c->enabled()},
-                                                 {"items", QJsonArray::fromStringList(c->items())},
-                                                 {"selected", c->currentText()}});
+            result.insert(c->name(), QJsonObject{{QStringLiteral("enabled"), c->enabled()},
+                                                 {QStringLiteral("items"), QJsonArray::fromStringList(c->items())},
+                                                 {QStringLiteral("selected"), c->currentText()}});
             break;
         default:
-            result.insert(c->name(), QJsonObject{{"caption", c->caption()}, {"enabled", c->enabled()}});
+            result.insert(c->name(), QJsonObject{{QStringLiteral("caption"), c->caption()}, {QStringLiteral("enabled"), c->enabled()}});
             break;
         }
     }
@@ -91,11 +91,11 @@ QByteArray dumpState(Main& main, const Shell& shell, const QStringList& messages
     for (const auto& [name, value] : store.AttributeRows(QStringLiteral("Strings")))
         strings.insert(name, value);
 
-    QJsonObject lists{{"Skills", counted(store.SkillRows())},
-                      {"Decorations", counted(store.DecorationRows())},
-                      {"SpecialAssignments", counted(store.SARows())},
-                      {"Benefits", counted(store.BenefitRows())},
-                      {"CrossTraining", QJsonArray::fromStringList(store.CrossTrainingRows())}};
+    QJsonObject lists{{QStringLiteral("Skills"), counted(store.SkillRows())},
+                      {QStringLiteral("Decorations"), counted(store.DecorationRows())},
+                      {QStringLiteral("SpecialAssignments"), counted(store.SARows())},
+                      {QStringLiteral("Benefits"), counted(store.BenefitRows())},
+                      {QStringLiteral("CrossTraining"), QJsonArray::fromStringList(store.CrossTrainingRows())}};
 
     QJsonObject flags;
     for (const auto& [name, value] : main.flags().named())
@@ -111,19 +111,19 @@ QByteArray dumpState(Main& main, const Shell& shell, const QStringList& messages
     const Control* placard = main.form().placard(page);
 
     QJsonObject state{
-        {"page", page},
-        {"placard_visible", placard != nullptr && placard->visible()},
-        {"header", header(main)},
-        {"controls", controls(main)},
-        {"characteristics", characteristics},
-        {"booleans", booleans},
-        {"strings", strings},
-        {"lists", lists},
-        {"flags", flags},
-        {"log", QJsonArray::fromStringList(main.log().lines())},
-        {"bold", boldArray},
-        {"menu", QJsonObject{{"ShowLogMenuItem", shell.showLogText()}, {"ShowSkillsMenuItem", shell.showSkillsText()}}},
-        {"messages", QJsonArray::fromStringList(messages)},
+        {QStringLiteral("page"), page},
+        {QStringLiteral("placard_visible"), placard != nullptr && placard->visible()},
+        {QStringLiteral("header"), header(main)},
+        {QStringLiteral("controls"), controls(main)},
+        {QStringLiteral("characteristics"), characteristics},
+        {QStringLiteral("booleans"), booleans},
+        {QStringLiteral("strings"), strings},
+        {QStringLiteral("lists"), lists},
+        {QStringLiteral("flags"), flags},
+        {QStringLiteral("log"), QJsonArray::fromStringList(main.log().lines())},
+        {QStringLiteral("bold"), boldArray},
+        {QStringLiteral("menu"), QJsonObject{{QStringLiteral("ShowLogMenuItem"), shell.showLogText()}, {QStringLiteral("ShowSkillsMenuItem"), shell.showSkillsText()}}},
+        {QStringLiteral("messages"), QJsonArray::fromStringList(messages)},
     };
     return QJsonDocument(state).toJson(QJsonDocument::Compact);
 }

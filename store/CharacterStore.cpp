@@ -24,7 +24,8 @@ QString updateValue(const char* table)
 }
 
 // The weapon group members that ride along with "Handgun" and "Laser Weapons".
-const QStringList UncountedSkills = {"Automatic Pistol", "Body Pistol", "Snub Pistol", "Laser Carbine"};
+const QStringList UncountedSkills = {QStringLiteral("Automatic Pistol"), QStringLiteral("Body Pistol"), QStringLiteral("Snub Pistol"),
+                                     QStringLiteral("Laser Carbine")};
 
 const QString RovanteersAid = QStringLiteral("Rovanteers' Aid");
 

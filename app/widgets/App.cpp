@@ -110,20 +110,20 @@ void App::buildMenuBar()
 {
     // What each item does; items not listed belong to later features.
     const QHash<QString, std::function<bool()>> handlers = {
-        {"AboutMenuItem", [this] { return _AboutMenuItem_Action(); }},
-        {"ShowLogMenuItem", [this] { return _ShowLogMenuItem_Action(); }},
-        {"FilePrintMenuItem", [this] { return _FilePrintMenuItem_Action(); }},
-        {"FilePageSetupMenuItem", [this] { return _FilePageSetupMenuItem_Action(); }},
-        {"ShowSkillsMenuItem", [this] { return _ShowSkillsMenuItem_Action(); }},
-        {"FileOpenMenuItem", [this] { return _FileOpenMenuItem_Action(); }},
-        {"FileSaveMenuItem", [this] { return _FileSaveMenuItem_Action(); }},
-        {"FileQuit", [this] { return window_->close(); }},
+        {QStringLiteral("AboutMenuItem"), [this] { return _AboutMenuItem_Action(); }},
+        {QStringLiteral("ShowLogMenuItem"), [this] { return _ShowLogMenuItem_Action(); }},
+        {QStringLiteral("FilePrintMenuItem"), [this] { return _FilePrintMenuItem_Action(); }},
+        {QStringLiteral("FilePageSetupMenuItem"), [this] { return _FilePageSetupMenuItem_Action(); }},
+        {QStringLiteral("ShowSkillsMenuItem"), [this] { return _ShowSkillsMenuItem_Action(); }},
+        {QStringLiteral("FileOpenMenuItem"), [this] { return _FileOpenMenuItem_Action(); }},
+        {QStringLiteral("FileSaveMenuItem"), [this] { return _FileSaveMenuItem_Action(); }},
+        {QStringLiteral("FileQuit"), [this] { return window_->close(); }},
     };
     // The Edit items act on whichever text field has the keyboard focus.
     const QHash<QString, std::function<void(QLineEdit*)>> editing = {
-        {"EditUndo", &QLineEdit::undo},   {"EditCut", &QLineEdit::cut},
-        {"EditCopy", &QLineEdit::copy},   {"EditPaste", &QLineEdit::paste},
-        {"EditClear", &QLineEdit::del},   {"EditSelectAll", &QLineEdit::selectAll},
+        {QStringLiteral("EditUndo"), &QLineEdit::undo},   {QStringLiteral("EditCut"), &QLineEdit::cut},
+        {QStringLiteral("EditCopy"), &QLineEdit::copy},   {QStringLiteral("EditPaste"), &QLineEdit::paste},
+        {QStringLiteral("EditClear"), &QLineEdit::del},   {QStringLiteral("EditSelectAll"), &QLineEdit::selectAll},
     };
 
     QMenuBar* bar = window_->menuBar();

@@ -114,8 +114,8 @@ void Main::CommandButton_Action()
 {
     GenerationFlags& flags = engine_.flags;
     if (selected(ctl::CommandRadioButton, 0)) {
-        static const QHash<QString, int> targets = {{"Line", 7},        {"Flight", 8},  {"Gunnery", 9},
-                                                    {"Engineering", 10}, {"Medical", 11}, {"Technical", 12}};
+        static const QHash<QString, int> targets = {{QStringLiteral("Line"), 7},        {QStringLiteral("Flight"), 8},  {QStringLiteral("Gunnery"), 9},
+                                                    {QStringLiteral("Engineering"), 10}, {QStringLiteral("Medical"), 11}, {QStringLiteral("Technical"), 12}};
         const int target = targets.value(branches::rollKey(headerText(HeaderField::Branch)), 0);
         const int rank = store_.GetInt(Number::Rank);
         int dm = rank <= 2 ? -2 : rank <= 4 ? -1 : 0;

@@ -73,7 +73,7 @@ void Main::SkillButton_Action()
     flags.OfficerXT = false;
     flags.OfficerXTBranch.clear();
 
-    static const QStringList generic = {"Blade Combat", "Gun Combat", "Gunnery", "Vehicle"};
+    static const QStringList generic = {QStringLiteral("Blade Combat"), QStringLiteral("Gun Combat"), QStringLiteral("Gunnery"), QStringLiteral("Vehicle")};
     engine_.LearnEntry(entry, generic);
     engine_.EndAssignment();
 }
