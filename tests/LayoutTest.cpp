@@ -88,7 +88,7 @@ QString shownCaption(const QWidget* widget)
 // box in window coordinates.
 TEST(Layout, EveryLayoutRowIsShownAsItSays)
 {
-    Session session({builtResources()});
+    Session session({builtResources(), QString()});
     MainWindow window(session);
     const QWidget* central = window.centralWidget();
     std::vector<const LayoutRow*> rows;
@@ -116,7 +116,7 @@ TEST(Layout, EveryLayoutRowIsShownAsItSays)
 
 TEST(Layout, EveryCaptionFitsItsBox)
 {
-    Session session({builtResources()});
+    Session session({builtResources(), QString()});
     MainWindow window(session);
     for (const auto& control : window.main().form().controls()) {
         QWidget* widget = window.findChild<QWidget*>(control->key());
@@ -142,7 +142,7 @@ TEST(Layout, EveryCaptionFitsItsBox)
 
 TEST(Layout, TheWindowHasTheWizardsFixedSize)
 {
-    Session session({builtResources()});
+    Session session({builtResources(), QString()});
     MainWindow window(session);
     window.show();
     EXPECT_EQ(window.centralWidget()->size(), QSize(600, 518));
