@@ -20,6 +20,8 @@ PACKAGES += xauth
 PACKAGES += groff-base
 PACKAGES += qt6-svg-dev
 PACKAGES += lintian
+PACKAGES += clang-format
+PACKAGES += clang-tidy
 
 # Warnings are errors in CI (CI=true), plain warnings at a desk.
 ifeq ($(CI),true)
@@ -143,6 +145,17 @@ asan: setup
 	cd $(ASAN_DIR) && $(ASAN_ENV) ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 	out=$$(mktemp -d) && $(ASAN_ENV) $(ASAN_DIR)/Corvantis/bin/corvantis-play auto --seed 77 --count 1000 --out $$out > /dev/null; \
 	  status=$$?; rm -rf $$out; exit $$status
+
+# The style tools over the project's C++: clang-format in check mode (the
+# style of .clang-format) over every source and header, then clang-tidy (the
+# checks of .clang-tidy) over every source the build compiles, with the
+# build's compile database and moc files. CMake build trees are left out.
+LINT_FILES = $(shell find . -name .git -prune -o -type d -exec test -e '{}/CMakeCache.txt' ';' -prune \
+               -o -type f \( -name '*.cpp' -o -name '*.h' \) -print | sort)
+.PHONY: lint
+lint: build
+	clang-format --dry-run --Werror $(LINT_FILES)
+	run-clang-tidy -p $(BUILD_DIR) -j $(JOBS) -quiet '^(?!$(abspath $(BUILD_DIR))/)$(CURDIR)/.*\.cpp$$'
 
 clean:
 	rm -rf $(BUILD_DIR)
