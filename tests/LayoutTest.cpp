@@ -64,17 +64,17 @@ const char* widgetClassOf(ControlKind kind)
 // items joined by '|', a check box's caption unwrapped.
 QString shownCaption(const QWidget* widget)
 {
-    if (auto* label = qobject_cast<const QLabel*>(widget))
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
         return label->text();
-    if (auto* field = qobject_cast<const QLineEdit*>(widget))
+    if (const auto* field = qobject_cast<const QLineEdit*>(widget))
         return field->text();
-    if (auto* box = qobject_cast<const QCheckBox*>(widget))
+    if (const auto* box = qobject_cast<const QCheckBox*>(widget))
         return box->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
         return button->text();
-    if (auto* group = qobject_cast<const QGroupBox*>(widget))
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget))
         return group->title();
-    if (auto* popup = qobject_cast<const QComboBox*>(widget)) {
+    if (const auto* popup = qobject_cast<const QComboBox*>(widget)) {
         QStringList items;
         for (int i = 0; i < popup->count(); ++i)
             items << popup->itemText(i);
