@@ -12,8 +12,16 @@ using K = ControlKind;
 namespace {
 
 // Every page but page 5 holds one placard; the page's controls lie on it.
-#define PLACARD(name) {name, -1, K::Placard, 18, 220, 566, 279, ""}
-#define CONTINUE(name, enabled) {name, -1, K::PushButton, 498, 464, 74, 20, "Continue", enabled}
+LayoutRow placard(ControlName name)
+{
+    return {name, -1, K::Placard, 18, 220, 566, 279, ""};
+}
+
+// Every page but pages 5 and 14 ends with its Continue button.
+LayoutRow continueButton(ControlName name, bool enabled)
+{
+    return {name, -1, K::PushButton, 498, 464, 74, 20, "Continue", enabled};
+}
 
 const std::vector<LayoutRow> enlistment = {
     {ctl::NavyPlacard, -1, K::Placard, 18, 220, 566, 279, "", true, false, "", false},
@@ -25,11 +33,11 @@ const std::vector<LayoutRow> enlistment = {
     {ctl::ServiceSubsectorLabel, -1, K::Label, 252, 281, 100, 20, "Enlistment 8+"},
     {ctl::ServicePlanetaryLabel, -1, K::Label, 369, 281, 100, 20, "Enlistment 7+"},
     {ctl::ServiceDMLabel, -1, K::Label, 168, 313, 280, 20, "DM +1 if Intelligence 8+, DM +2 if Education 9+"},
-    CONTINUE(ctl::ServiceButton, false),
+    continueButton(ctl::ServiceButton, false),
 };
 
 const std::vector<LayoutRow> academy = {
-    PLACARD(ctl::NAPlacard),
+    placard(ctl::NAPlacard),
     {ctl::NALabel, -1, K::Heading, 48, 220, 504, 20,
      "Select Naval Academy (Soc 8+), College (with or without NOTC), or Enlistment"},
     {ctl::NARadioButton, 0, K::RadioButton, 38, 252, 131, 20, "Naval Academy"},
@@ -43,11 +51,11 @@ const std::vector<LayoutRow> academy = {
     {ctl::CollegeLabel3, -1, K::Label, 345, 284, 97, 64,
      "DM +2 if Edu 9+\nDM +2 if Int 8+\nDM +1 if Soc 10+\nDM +1 if Int 9+\nDM +1 if Edu 10+"},
     {ctl::NACheckBox, -1, K::CheckBox, 242, 360, 223, 20, "Apply for Naval Officer Training Corps"},
-    CONTINUE(ctl::NAButton, false),
+    continueButton(ctl::NAButton, false),
 };
 
 const std::vector<LayoutRow> honours = {
-    PLACARD(ctl::HonorsPlacard),
+    placard(ctl::HonorsPlacard),
     {ctl::HonorsLabel, -1, K::Heading, 48, 220, 504, 20, "Honors Options: Select Medical School, Flight School, or Neither"},
     {ctl::HonorsRadioButton, 0, K::RadioButton, 38, 252, 131, 20, "Medical School"},
     {ctl::HonorsRadioButton, 1, K::RadioButton, 248, 252, 110, 20, "Flight School"},
@@ -58,11 +66,11 @@ const std::vector<LayoutRow> honours = {
     {ctl::HonorsLabel4, -1, K::Label, 244, 284, 62, 64, "Admission\nSuccess"},
     {ctl::HonorsLabel5, -1, K::Label, 308, 284, 29, 64, "9+\n7+"},
     {ctl::HonorsLabel6, -1, K::Label, 345, 284, 97, 64, "DM +1 if Dex 9+\nDM +1 if Int 8+"},
-    CONTINUE(ctl::HonorsButton, false),
+    continueButton(ctl::HonorsButton, false),
 };
 
 const std::vector<LayoutRow> branchSoc = {
-    PLACARD(ctl::BranchSocPlacard),
+    placard(ctl::BranchSocPlacard),
     {ctl::BranchSocLabel, -1, K::Heading, 196, 220, 212, 20, "Select Branch of Service (Soc 9+)"},
     {ctl::BranchSocRadioButton, 0, K::RadioButton, 47, 252, 86, 20, "Line/Crew"},
     {ctl::BranchSocRadioButton, 1, K::RadioButton, 140, 252, 60, 20, "Flight"},
@@ -70,11 +78,11 @@ const std::vector<LayoutRow> branchSoc = {
     {ctl::BranchSocRadioButton, 3, K::RadioButton, 291, 252, 94, 20, "Engineering"},
     {ctl::BranchSocRadioButton, 4, K::RadioButton, 394, 252, 70, 20, "Medical"},
     {ctl::BranchSocRadioButton, 5, K::RadioButton, 474, 252, 80, 20, "Technical"},
-    CONTINUE(ctl::BranchSocButton, false),
+    continueButton(ctl::BranchSocButton, false),
 };
 
 const std::vector<LayoutRow> branchDM = {
-    PLACARD(ctl::GAPlacard),
+    placard(ctl::GAPlacard),
     {ctl::BranchDMLabel, -1, K::Heading, 166, 220, 268, 20, "Select Branch Assignment Options (DMs)"},
     {ctl::BranchDMDMLabel, -1, K::Label, 195, 275, 25, 118, "Roll\n0\n1\n2\n3\n4\n5\n6\n7"},
     {ctl::BranchDMEnlLabel, -1, K::Label, 232, 252, 72, 20, "Enlisted"},
@@ -86,13 +94,13 @@ const std::vector<LayoutRow> branchDM = {
     {ctl::BranchDMEduCheckBox, -1, K::CheckBox, 185, 405, 110, 20, "+2 DM (Edu 9+)"},
     {ctl::BranchDMIntCheckBox, -1, K::CheckBox, 306, 405, 110, 20, "+2 DM (Int 10+)"},
     {ctl::BranchDMLabel1, -1, K::Label, 168, 430, 268, 20, "Automatic -2 DM if Imperial Navy"},
-    CONTINUE(ctl::BranchDMButton, true),
+    continueButton(ctl::BranchDMButton, true),
 };
 
 const std::vector<LayoutRow> assignment = {};
 
 const std::vector<LayoutRow> officer = {
-    PLACARD(ctl::OfficerPlacard),
+    placard(ctl::OfficerPlacard),
     {ctl::OfficerLabel, -1, K::Heading, 166, 220, 270, 20, "Select First Term Officer Training Table"},
     {ctl::OfficerTRLabel, -1, K::Label, 220, 252, 145, 20, "Total Rolls Remaining:"},
     {ctl::OfficerTotalLabel, -1, K::Label, 365, 252, 17, 20, "2"},
@@ -103,10 +111,10 @@ const std::vector<LayoutRow> officer = {
     {ctl::OfficerSOLabel, -1, K::Label, 344, 304, 81, 105,
      "\nComputer\nElectronics\nGun Combat\nAdministration\nBribery\nShip Tactics"},
     {ctl::OfficerDMLabel, -1, K::Label, 183, 434, 135, 31, "+1 DM if Subsector Navy\n+2 DM if Imperial Navy"},
-    CONTINUE(ctl::OfficerButton, false),
+    continueButton(ctl::OfficerButton, false),
 };
 const std::vector<LayoutRow> command = {
-    PLACARD(ctl::CommandPlacard),
+    placard(ctl::CommandPlacard),
     {ctl::CommandLabel, -1, K::Heading, 166, 220, 270, 20, "Select Command Attempt or Staff Option"},
     {ctl::CommandRadioButton, 0, K::RadioButton, 197, 252, 100, 20, "Command", true, true},
     {ctl::CommandRadioButton, 1, K::RadioButton, 354, 252, 100, 20, "Staff"},
@@ -116,11 +124,11 @@ const std::vector<LayoutRow> command = {
     {ctl::CommandLabel4, -1, K::Label, 281, 308, 30, 80, "7+\n8+\n9+\n10+\n11+\n12+"},
     {ctl::CommandLabel5, -1, K::Label, 197, 394, 200, 66,
      "DM -2 if rank O2 or less\nDM -1 if rank O4 or less\nDM +1 if Soc 11+\nDM -1 if Int 7-\nDM -1 if Edu 7-"},
-    CONTINUE(ctl::CommandButton, false),
+    continueButton(ctl::CommandButton, false),
 };
 
 const std::vector<LayoutRow> specialDuty = {
-    PLACARD(ctl::SpecialDutyPlacard),
+    placard(ctl::SpecialDutyPlacard),
     {ctl::SpecialDutyLabel, -1, K::Heading, 166, 220, 270, 20, "Select Special Duty Option (DM)"},
     {ctl::SpecialDutyEnLabel, -1, K::Label, 192, 252, 120, 20, "Enlisted"},
     {ctl::SpecialDutyOffLabel, -1, K::Label, 337, 252, 120, 20, "Officer"},
@@ -132,30 +140,30 @@ const std::vector<LayoutRow> specialDuty = {
      "\nCross-Training\nIntelligence School\nRecruiting Duty\nNaval Attache/Aide\nCommand College\n"
      "Staff College\nStaff College"},
     {ctl::SpecialDutyCheckBox, -1, K::CheckBox, 188, 405, 240, 20, "+1 DM if Soc 11+ or college educated"},
-    CONTINUE(ctl::SpecialDutyButton, true),
+    continueButton(ctl::SpecialDutyButton, true),
 };
 
 const std::vector<LayoutRow> branchXT = {
-    PLACARD(ctl::BranchXTPlacard),
+    placard(ctl::BranchXTPlacard),
     {ctl::BranchXTLabel, -1, K::Heading, 196, 220, 212, 20, "Select Branch for Cross Training"},
     {ctl::BranchXTRadioButton, 0, K::RadioButton, 94, 252, 62, 20, "Crew"},
     {ctl::BranchXTRadioButton, 1, K::RadioButton, 159, 252, 80, 20, "Gunnery"},
     {ctl::BranchXTRadioButton, 2, K::RadioButton, 243, 252, 98, 20, "Engineering"},
     {ctl::BranchXTRadioButton, 3, K::RadioButton, 346, 252, 76, 20, "Medical"},
     {ctl::BranchXTRadioButton, 4, K::RadioButton, 426, 252, 86, 20, "Technical"},
-    CONTINUE(ctl::BranchXTButton, false),
+    continueButton(ctl::BranchXTButton, false),
 };
 
 const std::vector<LayoutRow> reenlist = {
-    PLACARD(ctl::ReenlistPlacard),
+    placard(ctl::ReenlistPlacard),
     {ctl::ReenlistLabel, -1, K::Heading, 166, 220, 270, 20, "Select Reenlistment Option"},
     {ctl::ReenlistRadioButton, 0, K::RadioButton, 166, 252, 160, 20, "Attempt Reenlistment"},
     {ctl::ReenlistRadioButton, 1, K::RadioButton, 351, 252, 110, 20, "Muster Out"},
-    CONTINUE(ctl::ReenlistButton, false),
+    continueButton(ctl::ReenlistButton, false),
 };
 
 const std::vector<LayoutRow> specialist = {
-    PLACARD(ctl::SpecialistPlacard),
+    placard(ctl::SpecialistPlacard),
     {ctl::SpecialistLabel, -1, K::Heading, 166, 220, 270, 20, "Select Specialist School Option (DM)"},
     {ctl::SpecialistLabel1, -1, K::Label, 233, 249, 30, 172, "Roll\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12"},
     {ctl::SpecialistLabel2, -1, K::Label, 270, 249, 120, 172,
@@ -163,11 +171,11 @@ const std::vector<LayoutRow> specialist = {
      "Ship's Boat\nCommunications\nVacc Suit"},
     {ctl::SpecialistLabel3, -1, K::Label, 233, 431, 30, 20, "DM:"},
     {ctl::SpecialistPopupMenu, -1, K::PopupMenu, 270, 431, 50, 20, "0|1|2|3|4|5|6"},
-    CONTINUE(ctl::SpecialistButton, true),
+    continueButton(ctl::SpecialistButton, true),
 };
 
 const std::vector<LayoutRow> branchOCS = {
-    PLACARD(ctl::BranchOCSPlacard),
+    placard(ctl::BranchOCSPlacard),
     {ctl::BranchOCSLabel, -1, K::Heading, 196, 220, 212, 20, "Select Branch of Service"},
     {ctl::BranchOCSRadioButton, 0, K::RadioButton, 47, 252, 86, 20, "Line/Crew"},
     {ctl::BranchOCSRadioButton, 1, K::RadioButton, 140, 252, 60, 20, "Flight"},
@@ -175,11 +183,11 @@ const std::vector<LayoutRow> branchOCS = {
     {ctl::BranchOCSRadioButton, 3, K::RadioButton, 291, 252, 94, 20, "Engineering"},
     {ctl::BranchOCSRadioButton, 4, K::RadioButton, 394, 252, 70, 20, "Medical"},
     {ctl::BranchOCSRadioButton, 5, K::RadioButton, 474, 252, 80, 20, "Technical"},
-    CONTINUE(ctl::BranchOCSButton, false),
+    continueButton(ctl::BranchOCSButton, false),
 };
 
 const std::vector<LayoutRow> aide = {
-    PLACARD(ctl::AidePlacard),
+    placard(ctl::AidePlacard),
     {ctl::AideLabel, -1, K::Heading, 205, 220, 190, 20, "Select Next Assignment"},
     {ctl::AideRadioButton, 0, K::RadioButton, 165, 252, 140, 20, "Intelligence School"},
     {ctl::AideRadioButton, 1, K::RadioButton, 313, 252, 130, 20, "Recruiting Duty"},
@@ -193,28 +201,28 @@ const std::vector<LayoutRow> aide = {
     {ctl::AideRadioButton, 8, K::RadioButton, 257, 366, 98, 20, "Strike"},
     {ctl::AideRadioButton, 9, K::RadioButton, 359, 366, 80, 20, "Battle"},
     {ctl::AideCheckBox, -1, K::CheckBox, 257, 412, 100, 20, "Command"},
-    CONTINUE(ctl::AideButton, false),
+    continueButton(ctl::AideButton, false),
 };
 
 const std::vector<LayoutRow> finalPage = {
-    PLACARD(ctl::FinalPlacard),
+    placard(ctl::FinalPlacard),
     {ctl::FinalLabel, -1, K::Heading, 161, 220, 280, 20, "Completed Character Generation Sequence"},
     {ctl::NavyLogo, -1, K::ImageWell, 267, 327, 64, 64},
 };
 
 const std::vector<LayoutRow> survival = {
-    PLACARD(ctl::SurvivalPlacard),
+    placard(ctl::SurvivalPlacard),
     {ctl::SurvivalLabel, -1, K::Heading, 161, 220, 280, 20, "Select DM for Survival and Decoration Rolls"},
     {ctl::SurvivalLabel1, -1, K::Label, 157, 252, 290, 60,
      "\nSelect a value to be applied as a negative DM towards the current assignment's Survival roll and a "
      "positive DM towards the current assignment's Decoration roll."},
     {ctl::SurvivalLabel2, -1, K::Label, 238, 321, 32, 20, "DM:"},
     {ctl::SurvivalPopupMenu, -1, K::PopupMenu, 275, 321, 50, 20, "0|1|2|3|4|5|6"},
-    CONTINUE(ctl::SurvivalButton, true),
+    continueButton(ctl::SurvivalButton, true),
 };
 
 const std::vector<LayoutRow> skill = {
-    PLACARD(ctl::SkillPlacard),
+    placard(ctl::SkillPlacard),
     {ctl::SkillLabel, -1, K::Heading, 166, 220, 270, 20, "Select Skill Table"},
     {ctl::SkillRadioButton, 0, K::RadioButton, 53, 252, 72, 20, "Navy Life"},
     {ctl::SkillRadioButton, 1, K::RadioButton, 123, 252, 72, 20, "Shipbrd Life"},
@@ -241,11 +249,11 @@ const std::vector<LayoutRow> skill = {
      "Fleet Tactic\n\n+2 if O4+\n+4 if O7+"},
     {ctl::SkillBranchLabel, -1, K::Label, 481, 275, 95, 150, ""},
     {ctl::SkillDMLabel, -1, K::Label, 481, 431, 95, 28, "+1 if Subsector\n+2 if Imperial"},
-    CONTINUE(ctl::SkillButton, true),
+    continueButton(ctl::SkillButton, true),
 };
 
 const std::vector<LayoutRow> muster = {
-    PLACARD(ctl::MusterPlacard),
+    placard(ctl::MusterPlacard),
     {ctl::MusterLabel, -1, K::Heading, 166, 220, 270, 20, "Select Mustering Out Table"},
     {ctl::MusterTRLabel, -1, K::Label, 126, 252, 145, 20, "Total Rolls Remaining:"},
     {ctl::MusterTotalLabel, -1, K::Label, 271, 252, 17, 20, ""},
@@ -259,13 +267,12 @@ const std::vector<LayoutRow> muster = {
     {ctl::MusterCLabel, -1, K::Label, 328, 303, 50, 105, "\n1000\n5000\n5000\n10000\n20000\n50000\n50000"},
     {ctl::MusterCheckbox, -1, K::CheckBox, 187, 414, 113, 28, "+1 DM if rank Captain or higher"},
     {ctl::MusterDMLabel, -1, K::Label, 344, 414, 102, 31, "+1 DM if character has Gambling skill"},
-    CONTINUE(ctl::MusterButton, false),
+    continueButton(ctl::MusterButton, false),
 };
 
 const std::array<const std::vector<LayoutRow>*, PageCount> pages = {
-    &enlistment, &academy, &honours, &branchSoc, &branchDM, &assignment,
-    &officer,    &command, &specialDuty, &branchXT, &reenlist, &specialist,
-    &branchOCS,  &aide,    &finalPage, &survival, &skill,    &muster,
+    &enlistment, &academy,  &honours,    &branchSoc, &branchDM, &assignment, &officer,  &command, &specialDuty,
+    &branchXT,   &reenlist, &specialist, &branchOCS, &aide,     &finalPage,  &survival, &skill,   &muster,
 };
 
 } // namespace
