@@ -64,8 +64,7 @@ QString SingleInstance::serverName(const QString& characterDatabase)
     const QString canonical = file.canonicalFilePath();
     const QByteArray path = (canonical.isEmpty() ? file.absoluteFilePath() : canonical).toUtf8();
     const QByteArray hash = QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(16);
-    return QDir(socketFolder())
-        .filePath(QStringLiteral("corvantis-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash)));
+    return QDir(socketFolder()).filePath(QStringLiteral("corvantis-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash)));
 }
 
 SingleInstance::Start SingleInstance::start(const QString& path)

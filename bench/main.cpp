@@ -1,25 +1,25 @@
 // corvantis-bench: how long the user's actions take, against the floor of
 // one bare SQLite commit on the same disk, measured in the same run.
 // Usage: corvantis-bench [CAREERS]
+#include "wizard/Main.h"
 #include "app/widgets/LogWindow.h"
 #include "charfile/AtomicFile.h"
 #include "play/AutoPlayer.h"
 #include "print/CharacterSheet.h"
 #include "store/Sqlite.h"
 #include "tests/HostileFiles.h"
+#include "wizard/Controls.h"
 #include "wizard/Host.h"
-#include "wizard/Main.h"
 #include "wizard/Session.h"
 #include "wizard/widgets/MainWindow.h"
-#include "wizard/Controls.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -119,10 +119,12 @@ void benchHostileFiles(Main& headless, SilentHost& host, const QString& resource
                measure(5, [&] { headless.action([&] { headless.openFrom(path); }); }), floor);
         window.main().press(ctl::UPPButton);
         QApplication::processEvents();
-        report(QStringLiteral("  in the window"), measure(5, [&] {
-                   window.main().action([&] { window.main().openFrom(path); });
-                   QApplication::processEvents();
-               }),
+        report(QStringLiteral("  in the window"),
+               measure(5,
+                       [&] {
+                           window.main().action([&] { window.main().openFrom(path); });
+                           QApplication::processEvents();
+                       }),
                floor);
     }
     qApp->removeEventFilter(&closer);

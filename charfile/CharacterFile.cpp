@@ -199,7 +199,8 @@ std::optional<QString> shapeError(const XmlElement& character)
         if (i >= children.size())
             return QStringLiteral("<character> lacks its <%1> element").arg(QLatin1String(parts[i]));
         if (children[i].name != QLatin1String(parts[i]))
-            return QStringLiteral("<character> holds <%1> where <%2> belongs").arg(excerpt(children[i].name), QLatin1String(parts[i]));
+            return QStringLiteral("<character> holds <%1> where <%2> belongs")
+                .arg(excerpt(children[i].name), QLatin1String(parts[i]));
     }
     const XmlElement& worlds = children[0];
     if (worlds.children.empty() || worlds.children.front().name != QLatin1String("world"))
@@ -216,11 +217,13 @@ std::optional<QString> shapeError(const XmlElement& character)
         const XmlElement& list;
         const char* element;
     };
-    for (const ListShape& shape : {ListShape{service.children.front(), "assignment"}, ListShape{service.children.back(), "award"},
-                                   ListShape{children[2], "skill"}, ListShape{children[3], "possession"}})
+    for (const ListShape& shape :
+         {ListShape{service.children.front(), "assignment"}, ListShape{service.children.back(), "award"},
+          ListShape{children[2], "skill"}, ListShape{children[3], "possession"}})
         for (const XmlElement& row : shape.list.children)
             if (row.name != QLatin1String(shape.element))
-                return QStringLiteral("<%1> holds <%2> where only <%3> belongs").arg(shape.list.name, excerpt(row.name), QLatin1String(shape.element));
+                return QStringLiteral("<%1> holds <%2> where only <%3> belongs")
+                    .arg(shape.list.name, excerpt(row.name), QLatin1String(shape.element));
     return std::nullopt;
 }
 
@@ -283,7 +286,8 @@ ReadResult read(const QByteArray& bytes, const QString& fileName)
     };
 
     if (bytes.size() > MaxFileSize)
-        return notCharacterFile(QStringLiteral("at %1 bytes it is larger than any character file (at most %2)").arg(bytes.size()).arg(MaxFileSize));
+        return notCharacterFile(
+            QStringLiteral("at %1 bytes it is larger than any character file (at most %2)").arg(bytes.size()).arg(MaxFileSize));
     XmlLimits limits;
     limits.maxElements = MaxElements;
     XmlParse parsed = parseXmlSafely(bytes, limits);
@@ -339,17 +343,18 @@ ReadResult read(const QByteArray& bytes, const QString& fileName)
     r.academyHonors = r.academyGrad && yes(service, "academy_honors");
 
     int additions = 0;
-    for (const auto& [list, count, rows] : {std::tuple{&service.children.front(), "number", &r.assignments},
-                                            std::tuple{&service.children.back(), "number", &r.awards},
-                                            std::tuple{&character.children[2], "level", &r.skills},
-                                            std::tuple{&character.children[3], "number", &r.possessions}})
+    for (const auto& [list, count, rows] :
+         {std::tuple{&service.children.front(), "number", &r.assignments},
+          std::tuple{&service.children.back(), "number", &r.awards}, std::tuple{&character.children[2], "level", &r.skills},
+          std::tuple{&character.children[3], "number", &r.possessions}})
         if (const auto error = readList(*list, count, *rows, additions))
             return notCharacterFile(*error);
 
     r.log = character.children[4].attribute("text");
     const LogShape log = logShape(r.log);
     if (log.lines > MaxLogLines)
-        return notCharacterFile(QStringLiteral("its log has %1 lines, more than any career writes (at most %2)").arg(log.lines).arg(MaxLogLines));
+        return notCharacterFile(
+            QStringLiteral("its log has %1 lines, more than any career writes (at most %2)").arg(log.lines).arg(MaxLogLines));
     if (log.longest > MaxLogLineLength)
         return notCharacterFile(QStringLiteral("its log has a line of %1 characters, more than any career writes (at most %2)")
                                     .arg(log.longest)

@@ -46,7 +46,7 @@ inline constexpr int MaxLogLines = 5000;
 inline constexpr int MaxLogLineLength = 500;
 
 // Value encodings.
-int unhx(const QString& text);      // "0"-"9", "A"-"F"; anything else 0
+int unhx(const QString& text);       // "0"-"9", "A"-"F"; anything else 0
 int leadingInt(const QString& text); // the decimal number at the start, else 0
 // The officer's second rank number, or nothing for ranks outside 1 to 10.
 std::optional<int> rovanteerRankNumber(int rank);

@@ -26,8 +26,8 @@ QString quoted(const QString& text)
 } // namespace
 
 FileModule::FileModule(CharacterStore& store, CharacterFields& fields)
-    : today([] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }),
-      store_(store), fields_(fields)
+    : today([] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }), store_(store),
+      fields_(fields)
 {
 }
 
@@ -101,7 +101,8 @@ bool FileModule::DoSave(const QString& path)
     if (path.isEmpty())
         return false;
     if (path.endsWith(QLatin1Char('/'))) {
-        fields_.notify(QStringLiteral("Could not save %1: that names a folder, not a file.").arg(quoted(QDir::toNativeSeparators(path))));
+        fields_.notify(
+            QStringLiteral("Could not save %1: that names a folder, not a file.").arg(quoted(QDir::toNativeSeparators(path))));
         return false;
     }
     const QFileInfo info(path);
@@ -135,7 +136,8 @@ void FileModule::DoOpen(const QString& path)
     // touched: a file that is refused leaves the player's character as it was.
     const FileContent content = readRegularFile(path, charfile::MaxFileSize + 1);
     if (!content.bytes) {
-        const QString form = content.opened ? QStringLiteral("Could not read %1: %2.") : QStringLiteral("Could not open %1: %2.");
+        const QString form = content.opened ? QStringLiteral("Could not read %1: %2.")
+                                            : QStringLiteral("Could not open %1: %2.");
         fields_.notify(form.arg(quoted(name), content.reason));
         return;
     }

@@ -33,7 +33,7 @@ struct XmlLimits {
 
 struct XmlParse {
     std::optional<XmlElement> root;
-    QString error; // a sentence about the document, without its name
+    QString error;          // a sentence about the document, without its name
     bool wellFormed = true; // false when the error is the XML parser's own
 };
 

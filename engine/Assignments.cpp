@@ -12,7 +12,7 @@ namespace {
 // The assignment table, by the 2D total.
 const char* assignmentFor(int total)
 {
-    static const char* const table[13] = {"",       "",       "Battle", "Shore Duty", "Siege",      "Strike",      "Patrol",
+    static const char* const table[13] = {"",         "",       "Battle", "Shore Duty", "Siege",        "Strike",      "Patrol",
                                           "Training", "Patrol", "Strike", "Shore Duty", "Special Duty", "Special Duty"};
     return table[total];
 }
@@ -47,8 +47,11 @@ int Module1::GetSurvival(const QString& branch, const QString& assignment)
     const int number = rollNumber("select Branch, Assignment, Roll from SurvivalRoll", key, assignment);
     int dm = 0;
     if (key == QLatin1String("Line")) {
-        static const QStringList skills = {QStringLiteral("Mechanical"), QStringLiteral("Electronics"),  QStringLiteral("Handgun"),  QStringLiteral("Submachinegun"), QStringLiteral("Laser Weapons"),
-                                           QStringLiteral("Navigation"), QStringLiteral("Computer"),     QStringLiteral("Liaison"),  QStringLiteral("Zero-G Combat"), QStringLiteral("Vacc Suit")};
+        static const QStringList skills = {QStringLiteral("Mechanical"),    QStringLiteral("Electronics"),
+                                           QStringLiteral("Handgun"),       QStringLiteral("Submachinegun"),
+                                           QStringLiteral("Laser Weapons"), QStringLiteral("Navigation"),
+                                           QStringLiteral("Computer"),      QStringLiteral("Liaison"),
+                                           QStringLiteral("Zero-G Combat"), QStringLiteral("Vacc Suit")};
         dm = store_.SkillLevel2(skills) ? 1 : 0;
     } else if (key == QLatin1String("Flight")) {
         dm = store_.SkillLevel(QStringLiteral("Pilot"));

@@ -11,12 +11,18 @@ QString Module1::BranchFor(int total, bool officer)
         return QStringLiteral("Technical");
     switch (total) {
     case 1:
-    case 2: return officer ? QStringLiteral("Line") : QStringLiteral("Crew");
-    case 3: return QStringLiteral("Engineering");
-    case 4: return officer ? QStringLiteral("Gunnery") : QStringLiteral("Engineering");
-    case 5: return officer ? QStringLiteral("Line") : QStringLiteral("Gunnery");
-    case 6: return officer ? QStringLiteral("Flight") : QStringLiteral("Gunnery");
-    default: return QStringLiteral("Medical");
+    case 2:
+        return officer ? QStringLiteral("Line") : QStringLiteral("Crew");
+    case 3:
+        return QStringLiteral("Engineering");
+    case 4:
+        return officer ? QStringLiteral("Gunnery") : QStringLiteral("Engineering");
+    case 5:
+        return officer ? QStringLiteral("Line") : QStringLiteral("Gunnery");
+    case 6:
+        return officer ? QStringLiteral("Flight") : QStringLiteral("Gunnery");
+    default:
+        return QStringLiteral("Medical");
     }
 }
 

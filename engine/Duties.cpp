@@ -20,24 +20,34 @@ const School* schoolFor(const QString& duty)
 {
     static const School schools[] = {
         {"Gunnery School",
-         {QStringLiteral("Ships Lasers"), QStringLiteral("Ships Missiles"), QStringLiteral("Ships Particle Accelerators"), QStringLiteral("Ships Energy Weapons"), QStringLiteral("Ships Meson Weapons"), QStringLiteral("Ships Screens")},
-         {QStringLiteral("Ships Lasers"), QStringLiteral("Ships Missiles"), QStringLiteral("Ships Particle Accelerators"), QStringLiteral("Ships Energy Weapons"), QStringLiteral("Ships Meson Weapons"), QStringLiteral("Ships Screens")},
+         {QStringLiteral("Ships Lasers"), QStringLiteral("Ships Missiles"), QStringLiteral("Ships Particle Accelerators"),
+          QStringLiteral("Ships Energy Weapons"), QStringLiteral("Ships Meson Weapons"), QStringLiteral("Ships Screens")},
+         {QStringLiteral("Ships Lasers"), QStringLiteral("Ships Missiles"), QStringLiteral("Ships Particle Accelerators"),
+          QStringLiteral("Ships Energy Weapons"), QStringLiteral("Ships Meson Weapons"), QStringLiteral("Ships Screens")},
          5},
         {"Engineering School",
-         {QStringLiteral("Mechanical"), QStringLiteral("Electronics"), QStringLiteral("Gravitics"), QStringLiteral("Engineering")},
-         {QStringLiteral("Mechanical"), QStringLiteral("Electronics"), QStringLiteral("Gravitics"), QStringLiteral("Engineering")},
+         {QStringLiteral("Mechanical"), QStringLiteral("Electronics"), QStringLiteral("Gravitics"),
+          QStringLiteral("Engineering")},
+         {QStringLiteral("Mechanical"), QStringLiteral("Electronics"), QStringLiteral("Gravitics"),
+          QStringLiteral("Engineering")},
          5},
         {"Intelligence School",
-         {QStringLiteral("Forgery"), QStringLiteral("Bribery"), QStringLiteral("Streetwise"), QStringLiteral("Interrogation"), QStringLiteral("Handgun"), QStringLiteral("Submachinegun"), QStringLiteral("Laser Weapons")},
-         {QStringLiteral("Bribery"), QStringLiteral("Forgery"), QStringLiteral("Interrogation"), QStringLiteral("Streetwise"), QStringLiteral("Gun Combat")},
+         {QStringLiteral("Forgery"), QStringLiteral("Bribery"), QStringLiteral("Streetwise"), QStringLiteral("Interrogation"),
+          QStringLiteral("Handgun"), QStringLiteral("Submachinegun"), QStringLiteral("Laser Weapons")},
+         {QStringLiteral("Bribery"), QStringLiteral("Forgery"), QStringLiteral("Interrogation"), QStringLiteral("Streetwise"),
+          QStringLiteral("Gun Combat")},
          4},
         {"Command College",
-         {QStringLiteral("Ship Tactics"), QStringLiteral("Fleet Tactics"), QStringLiteral("Leader"), QStringLiteral("Administration")},
-         {QStringLiteral("Leader"), QStringLiteral("Ship Tactics"), QStringLiteral("Fleet Tactics"), QStringLiteral("Administration")},
+         {QStringLiteral("Ship Tactics"), QStringLiteral("Fleet Tactics"), QStringLiteral("Leader"),
+          QStringLiteral("Administration")},
+         {QStringLiteral("Leader"), QStringLiteral("Ship Tactics"), QStringLiteral("Fleet Tactics"),
+          QStringLiteral("Administration")},
          4},
         {"Staff College",
-         {QStringLiteral("Liaison"), QStringLiteral("Fleet Tactics"), QStringLiteral("Computer"), QStringLiteral("Administration")},
-         {QStringLiteral("Administration"), QStringLiteral("Fleet Tactics"), QStringLiteral("Liaison"), QStringLiteral("Computer")},
+         {QStringLiteral("Liaison"), QStringLiteral("Fleet Tactics"), QStringLiteral("Computer"),
+          QStringLiteral("Administration")},
+         {QStringLiteral("Administration"), QStringLiteral("Fleet Tactics"), QStringLiteral("Liaison"),
+          QStringLiteral("Computer")},
          4},
     };
     for (const School& school : schools)
@@ -188,7 +198,8 @@ void Module1::DoSpecialDuty(const QString& duty)
 
 void Module1::DoOCS()
 {
-    LearnEntry(GetServiceTableSkill(QStringLiteral("Command Officer")), {QStringLiteral("Gun Combat"), QStringLiteral("Vehicle")});
+    LearnEntry(GetServiceTableSkill(QStringLiteral("Command Officer")),
+               {QStringLiteral("Gun Combat"), QStringLiteral("Vehicle")});
     LearnEntry(GetServiceTableSkill(QStringLiteral("Staff Officer")), {QStringLiteral("Gun Combat")});
     const QString branch = view_.headerText(HeaderField::Branch);
     LearnEntry(GetBranchSkill(branches::skillTableKey(branch)), TrainingGenerics());

@@ -32,14 +32,23 @@ struct GenerationFlags {
     using Value = std::variant<bool, int, QString>;
     std::vector<std::pair<const char*, Value>> named() const
     {
-        return {{"FirstTerm", FirstTerm},         {"TrainingRolls", TrainingRolls},
-                {"SkillSelection", SkillSelection}, {"SkillAssignment", SkillAssignment},
-                {"SurvivalSA", SurvivalSA},       {"SurvivalDM", SurvivalDM},
-                {"DecorationDM", DecorationDM},   {"Promoted", Promoted},
-                {"CommandAttempt", CommandAttempt}, {"CommandAssignment", CommandAssignment},
-                {"Command", Command},             {"Aide", Aide},
-                {"AideSA", AideSA},               {"AideSD", AideSD},
-                {"OCSBranch", OCSBranch},         {"OCSWaiver", OCSWaiver},
-                {"OfficerXT", OfficerXT},         {"OfficerXTBranch", OfficerXTBranch}};
+        return {{"FirstTerm", FirstTerm},
+                {"TrainingRolls", TrainingRolls},
+                {"SkillSelection", SkillSelection},
+                {"SkillAssignment", SkillAssignment},
+                {"SurvivalSA", SurvivalSA},
+                {"SurvivalDM", SurvivalDM},
+                {"DecorationDM", DecorationDM},
+                {"Promoted", Promoted},
+                {"CommandAttempt", CommandAttempt},
+                {"CommandAssignment", CommandAssignment},
+                {"Command", Command},
+                {"Aide", Aide},
+                {"AideSA", AideSA},
+                {"AideSD", AideSD},
+                {"OCSBranch", OCSBranch},
+                {"OCSWaiver", OCSWaiver},
+                {"OfficerXT", OfficerXT},
+                {"OfficerXTBranch", OfficerXTBranch}};
     }
 };

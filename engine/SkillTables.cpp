@@ -103,16 +103,14 @@ QString Module1::GetBranchSkill(const QString& branchKey)
 
 QString Module1::GetServiceTableSkill(const QString& category)
 {
-    const int modifier = serviceModifier(category, store_.GetBool(Flag::Officer),
-                                         store_.GetInt(Number::Rank), false);
+    const int modifier = serviceModifier(category, store_.GetBool(Flag::Officer), store_.GetInt(Number::Rank), false);
     const int total = Roll1Die() + modifier;
     return drawEntry("select Category, Roll, Skill from ServiceSkills", category, total);
 }
 
 QString Module1::GetSkillTableSkill(const QString& category)
 {
-    const int modifier = serviceModifier(category, store_.GetBool(Flag::Officer),
-                                         store_.GetInt(Number::Rank), true);
+    const int modifier = serviceModifier(category, store_.GetBool(Flag::Officer), store_.GetInt(Number::Rank), true);
     const int total = Roll1Die() + modifier;
     return drawEntry("select Category, Roll, Skill from ServiceSkills", category, total);
 }
@@ -138,7 +136,8 @@ void Module1::LearnPicked(const QString& choice)
 {
     if (choice.isEmpty())
         return; // nothing was offered
-    static const QStringList handgun = {QStringLiteral("Automatic Pistol"), QStringLiteral("Revolver"), QStringLiteral("Body Pistol"), QStringLiteral("Snub Pistol")};
+    static const QStringList handgun = {QStringLiteral("Automatic Pistol"), QStringLiteral("Revolver"),
+                                        QStringLiteral("Body Pistol"), QStringLiteral("Snub Pistol")};
     static const QStringList lasers = {QStringLiteral("Laser Carbine"), QStringLiteral("Laser Rifle")};
     const QStringList* group = choice == QLatin1String("Handgun")         ? &handgun
                                : choice == QLatin1String("Laser Weapons") ? &lasers

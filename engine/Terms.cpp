@@ -77,8 +77,7 @@ void Module1::IncRank()
     if (!title)
         return; // no rule database, or a rank beyond the ladder: no title
     // A medical school graduate passes the two junior officer titles silently.
-    if ((*title == QLatin1String("Sublieutenant") || *title == QLatin1String("Ensign")) &&
-        store_.GetBool(Flag::Medic))
+    if ((*title == QLatin1String("Sublieutenant") || *title == QLatin1String("Ensign")) && store_.GetBool(Flag::Medic))
         return;
     view_.setHeaderText(HeaderField::Rank, *title);
     AddToLog(QStringLiteral("Promoted to ") + *title);

@@ -3,9 +3,9 @@
 #include "charfile/AtomicFile.h"
 #include "engine/Dice.h"
 #include "print/CharacterSheet.h"
+#include "wizard/Controls.h"
 #include "wizard/Main.h"
 #include "wizard/Session.h"
-#include "wizard/Controls.h"
 
 #include <QDir>
 
@@ -85,7 +85,8 @@ std::optional<QString> saveCharacter(Main& main, PlayHost& host, const QDir& fol
     if (!host.messages.isEmpty())
         return host.messages.join(QLatin1Char(' '));
     if (pdf) {
-        if (auto reason = writeFileAtomically(folder.filePath(stem + QStringLiteral(".pdf")), characterSheetPdf(main.sheetData())))
+        if (auto reason = writeFileAtomically(folder.filePath(stem + QStringLiteral(".pdf")),
+                                              characterSheetPdf(main.sheetData())))
             return QStringLiteral("could not write %1.pdf: %2").arg(stem, *reason);
     }
     return std::nullopt;

@@ -2,8 +2,8 @@
 
 #include "app/Shell.h"
 #include "store/CharacterStore.h"
-#include "wizard/Main.h"
 #include "wizard/Controls.h"
+#include "wizard/Main.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,13 +17,14 @@ QJsonObject header(Main& main)
 {
     Form& form = main.form();
     QJsonObject header;
-    for (ControlName name : {ctl::NameText, ctl::StrText, ctl::DexText, ctl::EndText, ctl::IntText, ctl::EduText, ctl::SocText, ctl::NobilityText,
-                             ctl::AgeText, ctl::NavyText, ctl::BranchText, ctl::RankText, ctl::TermText})
+    for (ControlName name : {ctl::NameText, ctl::StrText, ctl::DexText, ctl::EndText, ctl::IntText, ctl::EduText, ctl::SocText,
+                             ctl::NobilityText, ctl::AgeText, ctl::NavyText, ctl::BranchText, ctl::RankText, ctl::TermText})
         header.insert(name, form.at(name).caption());
     header.insert(ctl::HomeTLPopupMenu, form.at(ctl::HomeTLPopupMenu).currentText());
     const Sex sex = main.selectedSex();
-    header.insert(QStringLiteral("Sex"), sex == Sex::Male ? QStringLiteral("Male")
-                                         : sex == Sex::Female ? QStringLiteral("Female") : QString());
+    header.insert(QStringLiteral("Sex"), sex == Sex::Male     ? QStringLiteral("Male")
+                                         : sex == Sex::Female ? QStringLiteral("Female")
+                                                              : QString());
     return header;
 }
 
@@ -38,12 +39,16 @@ QJsonObject controls(Main& main)
             break; // containers and decoration are not controls one reads
         case ControlKind::RadioButton: {
             QJsonArray members = result.value(c->name()).toArray();
-            members.append(QJsonObject{{QStringLiteral("caption"), c->caption()}, {QStringLiteral("enabled"), c->enabled()}, {QStringLiteral("selected"), c->checked()}});
+            members.append(QJsonObject{{QStringLiteral("caption"), c->caption()},
+                                       {QStringLiteral("enabled"), c->enabled()},
+                                       {QStringLiteral("selected"), c->checked()}});
             result.insert(c->name(), members);
             break;
         }
         case ControlKind::CheckBox:
-            result.insert(c->name(), QJsonObject{{QStringLiteral("caption"), c->caption()}, {QStringLiteral("enabled"), c->enabled()}, {QStringLiteral("checked"), c->checked()}});
+            result.insert(c->name(), QJsonObject{{QStringLiteral("caption"), c->caption()},
+                                                 {QStringLiteral("enabled"), c->enabled()},
+                                                 {QStringLiteral("checked"), c->checked()}});
             break;
         case ControlKind::PopupMenu:
             result.insert(c->name(), QJsonObject{{QStringLiteral("enabled"), c->enabled()},
@@ -51,7 +56,8 @@ QJsonObject controls(Main& main)
                                                  {QStringLiteral("selected"), c->currentText()}});
             break;
         default:
-            result.insert(c->name(), QJsonObject{{QStringLiteral("caption"), c->caption()}, {QStringLiteral("enabled"), c->enabled()}});
+            result.insert(c->name(),
+                          QJsonObject{{QStringLiteral("caption"), c->caption()}, {QStringLiteral("enabled"), c->enabled()}});
             break;
         }
     }
@@ -122,7 +128,8 @@ QByteArray dumpState(Main& main, const Shell& shell, const QStringList& messages
         {QStringLiteral("flags"), flags},
         {QStringLiteral("log"), QJsonArray::fromStringList(main.log().lines())},
         {QStringLiteral("bold"), boldArray},
-        {QStringLiteral("menu"), QJsonObject{{QStringLiteral("ShowLogMenuItem"), shell.showLogText()}, {QStringLiteral("ShowSkillsMenuItem"), shell.showSkillsText()}}},
+        {QStringLiteral("menu"), QJsonObject{{QStringLiteral("ShowLogMenuItem"), shell.showLogText()},
+                                             {QStringLiteral("ShowSkillsMenuItem"), shell.showSkillsText()}}},
         {QStringLiteral("messages"), QJsonArray::fromStringList(messages)},
     };
     return QJsonDocument(state).toJson(QJsonDocument::Compact);

@@ -48,7 +48,8 @@ public:
             problem = QStringLiteral("the weapon dialog does not offer \"%1\" (it offers: %2)")
                           .arg(answer.weapon, blades.join(QStringLiteral(", ")));
         else if (answer.increase && !held(answer.weapon))
-            problem = QStringLiteral("the weapon dialog cannot increase \"%1\": the character does not hold it").arg(answer.weapon);
+            problem =
+                QStringLiteral("the weapon dialog cannot increase \"%1\": the character does not hold it").arg(answer.weapon);
         if (!problem.isEmpty()) {
             if (dialogError.isEmpty())
                 dialogError = problem;

@@ -5,6 +5,7 @@
 // Exit status: 0 the script ran to its end, 2 wrong arguments, 3 a script
 // error (line and reason on standard error, after the lines before it ran)
 // or a character that could not be finished or written.
+#include "wizard/Main.h"
 #include "app/CommandLine.h"
 #include "app/Shell.h"
 #include "app/Version.h"
@@ -14,13 +15,12 @@
 #include "play/WorkFolder.h"
 #include "store/RegularFile.h"
 #include "store/ResourceFolder.h"
-#include "wizard/Main.h"
 #include "wizard/Session.h"
 
-#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <filesystem>

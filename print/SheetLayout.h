@@ -55,15 +55,31 @@ inline constexpr SheetFormItem SheetForm[] = {
     {QRectF(), 0, "VLB Form 2-Corvantis", {60, 532}, SheetStyle::Heading},
     {QRectF(), 0, "Personal Data and History", {264, 532}, SheetStyle::Heading},
     {QRectF(), 0, "Printed by Corvantis, a naval career character generator.", {60, 552}, SheetStyle::Label},
-    {QRectF(), 0, "The game and its setting belong to their rights holders; this form is an unofficial aid.", {60, 560},
+    {QRectF(),
+     0,
+     "The game and its setting belong to their rights holders; this form is an unofficial aid.",
+     {60, 560},
      SheetStyle::Label},
 };
 
 // The fields that hold one entry each.
 enum class SheetField {
-    Date, Name, NobleTitle, Upp, Age, TechLevel,
-    Rank, Academy, College, Honors, Notc,
-    Service, Branch, Terms, Retired, Pension,
+    Date,
+    Name,
+    NobleTitle,
+    Upp,
+    Age,
+    TechLevel,
+    Rank,
+    Academy,
+    College,
+    Honors,
+    Notc,
+    Service,
+    Branch,
+    Terms,
+    Retired,
+    Pension,
     Cash,
 };
 

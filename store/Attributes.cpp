@@ -5,9 +5,8 @@
 namespace {
 
 // In the enumerators' order.
-constexpr std::array<const char*, 12> NumberNames{"Strength",  "Dexterity", "Endurance", "Intelligence",
-                                                  "Education", "Social",    "Age",       "Term",
-                                                  "Assignment", "Rank",     "Pension",   "Cash"};
+constexpr std::array<const char*, 12> NumberNames{"Strength", "Dexterity", "Endurance",  "Intelligence", "Education", "Social",
+                                                  "Age",      "Term",      "Assignment", "Rank",         "Pension",   "Cash"};
 constexpr std::array<const char*, 9> FlagNames{"Academy", "College", "NOTC",    "Honors", "Medic",
                                                "Flight",  "Officer", "Retired", "Pension"};
 constexpr std::array<const char*, 2> TextNames{"NavyType", "Branch"};

@@ -6,7 +6,20 @@
 #include <QLatin1String>
 
 // The Characteristics table: whole numbers.
-enum class Number { Strength, Dexterity, Endurance, Intelligence, Education, Social, Age, Term, Assignment, Rank, Pension, Cash };
+enum class Number {
+    Strength,
+    Dexterity,
+    Endurance,
+    Intelligence,
+    Education,
+    Social,
+    Age,
+    Term,
+    Assignment,
+    Rank,
+    Pension,
+    Cash
+};
 
 // The Booleans table. Pension is also a number: the flag says a pension
 // was granted, the number is its amount.

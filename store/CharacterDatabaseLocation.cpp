@@ -92,7 +92,8 @@ CharacterDatabaseLocation characterDatabasePath(const QString& resourceFolder, c
             return {copy, {}};
         if (const auto problem = copyFresh(bundled, copy))
             return {copy, *problem};
-        return {copy, {},
+        return {copy,
+                {},
                 QStringLiteral("replaced %1 (schema version %2) with a fresh copy of %3 (version %4); "
                                "the character it held is gone")
                     .arg(copy)

@@ -31,8 +31,8 @@ bool isInstalledBundle(const QString& resourceFolder);
 std::optional<int> databaseVersion(const QString& path);
 
 struct CharacterDatabaseLocation {
-    QString path;    // the database to open
-    QString problem; // why the per-user copy could not be made; empty when all went well
+    QString path;        // the database to open
+    QString problem;     // why the per-user copy could not be made; empty when all went well
     QString notice = {}; // what was done that the user should hear of (an outdated copy replaced)
 };
 

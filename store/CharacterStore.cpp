@@ -19,13 +19,14 @@ QString selectValue(const char* table)
 
 QString updateValue(const char* table)
 {
-    return QStringLiteral("UPDATE ") + QLatin1String(table) + QStringLiteral(" SET Value = ?2 WHERE rowid = (SELECT rowid FROM ") +
-           QLatin1String(table) + QLatin1String(FirstRowWhere) + QStringLiteral(")");
+    return QStringLiteral("UPDATE ") + QLatin1String(table) +
+           QStringLiteral(" SET Value = ?2 WHERE rowid = (SELECT rowid FROM ") + QLatin1String(table) +
+           QLatin1String(FirstRowWhere) + QStringLiteral(")");
 }
 
 // The weapon group members that ride along with "Handgun" and "Laser Weapons".
-const QStringList UncountedSkills = {QStringLiteral("Automatic Pistol"), QStringLiteral("Body Pistol"), QStringLiteral("Snub Pistol"),
-                                     QStringLiteral("Laser Carbine")};
+const QStringList UncountedSkills = {QStringLiteral("Automatic Pistol"), QStringLiteral("Body Pistol"),
+                                     QStringLiteral("Snub Pistol"), QStringLiteral("Laser Carbine")};
 
 const QString RovanteersAid = QStringLiteral("Rovanteers' Aid");
 
@@ -140,8 +141,7 @@ void CharacterStore::countUp(const char* findSql, const char* updateSql, const c
 void CharacterStore::AddSkill(const QString& name)
 {
     countUp("SELECT rowid FROM Skills WHERE Skill = ?1 ORDER BY rowid LIMIT 1",
-            "UPDATE Skills SET Level = Level + 1 WHERE rowid = ?1",
-            "INSERT INTO Skills (Skill, Level) VALUES (?1, 1)", name);
+            "UPDATE Skills SET Level = Level + 1 WHERE rowid = ?1", "INSERT INTO Skills (Skill, Level) VALUES (?1, 1)", name);
 }
 
 void CharacterStore::AddDecoration(const QString& name)
@@ -163,8 +163,8 @@ bool CharacterStore::AddBenefit(const QString& name)
     if (name == RovanteersAid && HasBenefit(name))
         return false;
     countUp("SELECT rowid FROM Benefits WHERE Benefit = ?1 ORDER BY rowid LIMIT 1",
-            "UPDATE Benefits SET Number = Number + 1 WHERE rowid = ?1",
-            "INSERT INTO Benefits (Benefit, Number) VALUES (?1, 1)", name);
+            "UPDATE Benefits SET Number = Number + 1 WHERE rowid = ?1", "INSERT INTO Benefits (Benefit, Number) VALUES (?1, 1)",
+            name);
     return true;
 }
 
@@ -182,11 +182,26 @@ void CharacterStore::deleteAll(const char* sql)
     db.exec(sql);
 }
 
-void CharacterStore::DeleteSkills() { deleteAll("DELETE FROM Skills"); }
-void CharacterStore::DeleteDecorations() { deleteAll("DELETE FROM Decorations"); }
-void CharacterStore::DeleteSAs() { deleteAll("DELETE FROM SpecialAssignments"); }
-void CharacterStore::DeleteBenefits() { deleteAll("DELETE FROM Benefits"); }
-void CharacterStore::DeleteXT() { deleteAll("DELETE FROM CrossTraining"); }
+void CharacterStore::DeleteSkills()
+{
+    deleteAll("DELETE FROM Skills");
+}
+void CharacterStore::DeleteDecorations()
+{
+    deleteAll("DELETE FROM Decorations");
+}
+void CharacterStore::DeleteSAs()
+{
+    deleteAll("DELETE FROM SpecialAssignments");
+}
+void CharacterStore::DeleteBenefits()
+{
+    deleteAll("DELETE FROM Benefits");
+}
+void CharacterStore::DeleteXT()
+{
+    deleteAll("DELETE FROM CrossTraining");
+}
 
 std::vector<ListEntry> CharacterStore::countedRows(const char* sql)
 {
@@ -200,10 +215,22 @@ std::vector<ListEntry> CharacterStore::countedRows(const char* sql)
     return rows;
 }
 
-std::vector<ListEntry> CharacterStore::SkillRows() { return countedRows("SELECT Skill, Level FROM Skills ORDER BY rowid"); }
-std::vector<ListEntry> CharacterStore::DecorationRows() { return countedRows("SELECT Decoration, Number FROM Decorations ORDER BY rowid"); }
-std::vector<ListEntry> CharacterStore::SARows() { return countedRows("SELECT Assignment, Number FROM SpecialAssignments ORDER BY rowid"); }
-std::vector<ListEntry> CharacterStore::BenefitRows() { return countedRows("SELECT Benefit, Number FROM Benefits ORDER BY rowid"); }
+std::vector<ListEntry> CharacterStore::SkillRows()
+{
+    return countedRows("SELECT Skill, Level FROM Skills ORDER BY rowid");
+}
+std::vector<ListEntry> CharacterStore::DecorationRows()
+{
+    return countedRows("SELECT Decoration, Number FROM Decorations ORDER BY rowid");
+}
+std::vector<ListEntry> CharacterStore::SARows()
+{
+    return countedRows("SELECT Assignment, Number FROM SpecialAssignments ORDER BY rowid");
+}
+std::vector<ListEntry> CharacterStore::BenefitRows()
+{
+    return countedRows("SELECT Benefit, Number FROM Benefits ORDER BY rowid");
+}
 
 QStringList CharacterStore::CrossTrainingRows()
 {
@@ -242,10 +269,22 @@ QStringList listed(const std::vector<ListEntry>& rows, qsizetype nameLength = -1
 
 } // namespace
 
-QStringList CharacterStore::GetSkills() { return listed(SkillRows(), 24); }
-QStringList CharacterStore::GetDecorations() { return listed(DecorationRows()); }
-QStringList CharacterStore::GetSAs() { return listed(SARows()); }
-QStringList CharacterStore::GetBenefits() { return listed(BenefitRows()); }
+QStringList CharacterStore::GetSkills()
+{
+    return listed(SkillRows(), 24);
+}
+QStringList CharacterStore::GetDecorations()
+{
+    return listed(DecorationRows());
+}
+QStringList CharacterStore::GetSAs()
+{
+    return listed(SARows());
+}
+QStringList CharacterStore::GetBenefits()
+{
+    return listed(BenefitRows());
+}
 
 bool CharacterStore::HasBenefit(const QString& name)
 {

@@ -4,13 +4,13 @@
 #include "tests/AppTesting.h"
 #include "tests/Fixtures.h"
 #include "tests/HostileFiles.h"
+#include "tests/MainInternals.h"
+#include "wizard/Controls.h"
 #include "wizard/Main.h"
+#include "wizard/Session.h"
 #include "wizard/widgets/MainWindow.h"
 #include "wizard/widgets/SelectSkillDialog.h"
 #include "wizard/widgets/SelectWeaponDialog.h"
-#include "wizard/Controls.h"
-#include "tests/MainInternals.h"
-#include "wizard/Session.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -30,9 +30,15 @@
 
 namespace {
 
-MainWindow& window() { return startedWindow(); }
+MainWindow& window()
+{
+    return startedWindow();
+}
 
-Main& main() { return window().main(); }
+Main& main()
+{
+    return window().main();
+}
 
 // Answers the modal dialogs as they open, from their own event loops, in
 // the order the test queued the answers. A dialog with no answer waiting is
@@ -195,11 +201,21 @@ TEST(DiscardQuestion, EveryWayOfLosingACharacterAsksAndHeedsTheAnswer)
                 answers.queue(Answers::file(opened));
 
             switch (trigger) {
-            case Trigger::Roll: rollCharacter(5); break;
-            case Trigger::Open: triggerMenuItem("FileOpenMenuItem"); break;
-            case Trigger::HandedOver: testApp().Event_OpenDocument(opened); break;
-            case Trigger::Close: window().close(); break;
-            case Trigger::Quit: triggerMenuItem("FileQuit"); break;
+            case Trigger::Roll:
+                rollCharacter(5);
+                break;
+            case Trigger::Open:
+                triggerMenuItem("FileOpenMenuItem");
+                break;
+            case Trigger::HandedOver:
+                testApp().Event_OpenDocument(opened);
+                break;
+            case Trigger::Close:
+                window().close();
+                break;
+            case Trigger::Quit:
+                triggerMenuItem("FileQuit");
+                break;
             }
             testApp().session().dice().clearQueue();
 
@@ -242,7 +258,7 @@ TEST(DiscardQuestion, NotAskedWhenNothingWouldBeLost)
     rollCharacter(3); // nothing on screen yet
     main().action([&] { fileOf(main()).DoSave(dir.filePath("kept.vcx2")); });
     testApp().Event_OpenDocument(opened); // saved
-    rollCharacter(3);                // opened, unchanged
+    rollCharacter(3);                     // opened, unchanged
     EXPECT_TRUE(answers.questions.isEmpty()) << qPrintable(answers.questions.join('\n'));
     EXPECT_EQ(answers.unexpected, 0);
 }
@@ -314,7 +330,8 @@ TEST(LogWindow, AppearsWithoutTakingTheFocus)
     EXPECT_TRUE(log->window()->isVisible());
     EXPECT_TRUE(log->window()->testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_EQ(QApplication::activeWindow(), &window());
-    const QRect header(window().frameGeometry().topLeft(), QPoint(window().frameGeometry().right(), window().pagePanelTop() - 1));
+    const QRect header(window().frameGeometry().topLeft(),
+                       QPoint(window().frameGeometry().right(), window().pagePanelTop() - 1));
     EXPECT_FALSE(log->window()->frameGeometry().intersects(header));
     EXPECT_TRUE(window().screen()->availableGeometry().contains(log->window()->frameGeometry()));
 }

@@ -1,10 +1,10 @@
 // The career pages on the real handlers: command, reenlistment and
 // mustering out, driven with chosen dice.
 #include "tests/Fixtures.h"
+#include "tests/MainInternals.h"
+#include "wizard/Controls.h"
 #include "wizard/Host.h"
 #include "wizard/Main.h"
-#include "wizard/Controls.h"
-#include "tests/MainInternals.h"
 #include "wizard/Session.h"
 
 namespace {

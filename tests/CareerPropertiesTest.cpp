@@ -3,9 +3,9 @@
 #include "play/AutoPlayer.h"
 #include "rules/RuleDatabase.h"
 #include "tests/Fixtures.h"
-#include "wizard/Main.h"
-#include "wizard/Controls.h"
 #include "tests/MainInternals.h"
+#include "wizard/Controls.h"
+#include "wizard/Main.h"
 
 #include <QRegularExpression>
 

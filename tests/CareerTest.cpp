@@ -32,8 +32,9 @@ protected:
     // The number a rule table holds for a branch and assignment.
     int number(const char* table, const char* branch, const char* assignment)
     {
-        const auto rows = rules.select(QString("select Roll from %1 where Branch = ?1 and Assignment = ?2").arg(table).toUtf8().constData(),
-                                       {QString(branch), QString(assignment)});
+        const auto rows =
+            rules.select(QString("select Roll from %1 where Branch = ?1 and Assignment = ?2").arg(table).toUtf8().constData(),
+                         {QString(branch), QString(assignment)});
         return rows && !rows->empty() ? rows->front().value(0).toInt() : -99;
     }
 
@@ -59,10 +60,11 @@ TEST_F(Career, ASurvivalRollEqualToTheNumberInjuresAndTheRibbonsFollowInOrder)
     store.SaveInt(Number::Term, 2);
     store.SaveInt(Number::Assignment, 1);
     queueTotal(number("SurvivalRoll", "Line", "Strike")); // injured
-    queue({1, 1, 1, 1, 1, 1});                           // no decoration, promotion or skill
+    queue({1, 1, 1, 1, 1, 1});                            // no decoration, promotion or skill
     engine.DoAssignment("Strike");
     ASSERT_GE(view.log.size(), 3);
-    EXPECT_EQ(view.log.mid(0, 3), QStringList({"Character injured", "Awarded the Purple Heart", "Awarded Combat Service Ribbon"}));
+    EXPECT_EQ(view.log.mid(0, 3),
+              QStringList({"Character injured", "Awarded the Purple Heart", "Awarded Combat Service Ribbon"}));
     EXPECT_EQ(store.GetDecorations(), QStringList({"Purple Heart-1", "Combat Service Ribbon-1"}));
     EXPECT_EQ(view.pages.last(), Page::Assignment);
     EXPECT_EQ(store.GetInt(Number::Assignment), 2);
@@ -114,7 +116,7 @@ TEST_F(Career, OfficersRiseOnceATermTheEnlistedEveryAssignment)
     store.SaveBool(Flag::Officer, true);
     store.SaveInt(Number::Rank, 2);
     engine.flags.Promoted = true; // already promoted this term
-    queue({6, 6, 6, 6, 1, 1});  // survive, a decoration, (no promotion roll), no skill
+    queue({6, 6, 6, 6, 1, 1});    // survive, a decoration, (no promotion roll), no skill
     engine.DoAssignment("Patrol");
     EXPECT_EQ(store.GetInt(Number::Rank), 2);
 
@@ -146,8 +148,8 @@ TEST_F(Career, GunnerySchoolRollsEachWeaponOrMakesAnInstructor)
 {
     queue({5, 4, 6, 1, 5, 4});
     engine.DoSpecialDuty("Gunnery School");
-    EXPECT_EQ(view.log.mid(0, 4),
-              QStringList({"Assigned to Gunnery School", "Ships Lasers +1", "Ships Particle Accelerators +1", "Ships Meson Weapons +1"}));
+    EXPECT_EQ(view.log.mid(0, 4), QStringList({"Assigned to Gunnery School", "Ships Lasers +1",
+                                               "Ships Particle Accelerators +1", "Ships Meson Weapons +1"}));
     view.log.clear();
     for (int i = 0; i < 3; ++i)
         store.AddSkill("Ships Screens");
@@ -253,7 +255,8 @@ TEST(CareerBatch, EveryRandomCareerEndsOnTheFinalPage)
     }
     EXPECT_TRUE(endings.contains("died"));
     EXPECT_TRUE(endings.contains("mustered out"));
-    EXPECT_TRUE(QSet<QString>({"died", "mustered out", "retired"}).contains(endings)) << qPrintable(QStringList(endings.values()).join(","));
+    EXPECT_TRUE(QSet<QString>({"died", "mustered out", "retired"}).contains(endings))
+        << qPrintable(QStringList(endings.values()).join(","));
 }
 
 TEST(CareerBatch, CharacterIIsPlayedFromSeedNPlusI)

@@ -130,7 +130,8 @@ TEST_F(CharacterDatabaseLocationTest, AnInstalledFileThatCannotBeADatabaseIsNotC
         const char* problem;
     };
     const Case cases[] = {
-        {"FIFO", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0444) == 0; }, "is not a regular file"},
+        {"FIFO", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0444) == 0; },
+         "is not a regular file"},
         {"folder", [](const QString& path) { return QDir().mkdir(path); }, "is a folder"},
         {"empty file", [](const QString& path) { return write(path, {}); }, "is empty"},
     };
@@ -143,7 +144,9 @@ TEST_F(CharacterDatabaseLocationTest, AnInstalledFileThatCannotBeADatabaseIsNotC
 
         // In a thread, so that a start stuck on the FIFO fails the test
         // instead of hanging it.
-        auto decision = std::async(std::launch::async, [&] { return characterDatabasePath(resources, userFolder, {false, false}); });
+        auto decision = std::async(std::launch::async, [&] {
+            return characterDatabasePath(resources, userFolder, {false, false});
+        });
         if (decision.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
             // A writer that comes and goes gives the stuck reader its end.
             ::close(::open(QFile::encodeName(installed).constData(), O_WRONLY | O_NONBLOCK));
@@ -175,8 +178,8 @@ TEST_F(CharacterDatabaseLocationTest, TheProbeAsksForTheFileAndItsFolder)
 
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes through permission bits; the decision above is tested with given access";
-    const QFileDevice::Permissions readOnlyFolder =
-        QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup;
+    const QFileDevice::Permissions readOnlyFolder = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                    QFileDevice::ExeGroup;
     ASSERT_TRUE(QFile::setPermissions(resources, readOnlyFolder));
     const DatabaseAccess lockedFolder = probeDatabaseAccess(installed);
     const CharacterDatabaseLocation location = characterDatabasePath(resources, userFolder);
@@ -204,10 +207,11 @@ bool makeDatabase(const QString& path, int version)
 {
     QFile::remove(path);
     sqlite3* db = nullptr;
-    const bool made = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                      nullptr) == SQLITE_OK &&
-                      sqlite3_exec(db, QStringLiteral("CREATE TABLE T (V); PRAGMA user_version = %1;").arg(version).toUtf8().constData(),
-                                   nullptr, nullptr, nullptr) == SQLITE_OK;
+    const bool made =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_exec(db, QStringLiteral("CREATE TABLE T (V); PRAGMA user_version = %1;").arg(version).toUtf8().constData(),
+                     nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return made;
 }

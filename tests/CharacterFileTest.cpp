@@ -69,9 +69,9 @@ TEST(CharacterFileFormat, EncodesValuesAsTheFileCarriesThem)
         int unhx;
         int decimal;
     };
-    for (const Text& t : {Text{"C", 12, 0}, Text{"c", 0, 0}, Text{"7", 7, 7}, Text{"", 0, 0}, Text{"10", 0, 10},
-                          Text{"42 years", 0, 42}, Text{"-7", 0, -7}, Text{"x5", 0, 0}, Text{"99999999999", 0, 2147483647},
-                          Text{"-99999999999", 0, -2147483647 - 1}}) {
+    for (const Text& t :
+         {Text{"C", 12, 0}, Text{"c", 0, 0}, Text{"7", 7, 7}, Text{"", 0, 0}, Text{"10", 0, 10}, Text{"42 years", 0, 42},
+          Text{"-7", 0, -7}, Text{"x5", 0, 0}, Text{"99999999999", 0, 2147483647}, Text{"-99999999999", 0, -2147483647 - 1}}) {
         EXPECT_EQ(charfile::unhx(t.text), t.unhx) << t.text;
         EXPECT_EQ(charfile::leadingInt(t.text), t.decimal) << t.text;
     }
@@ -81,9 +81,10 @@ TEST(CharacterFileFormat, WritesElementsAndAttributesInTheirOrder)
 {
     const QString text = xml();
     EXPECT_TRUE(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<character_file>\n  <file_info "));
-    const QStringList order = {"<file_info", "<character ", "<worlds", "<world ", "<world ", "<career", "<service",
-                               "<assignments", "<assignment ", "<assignment ", "<awards", "<award ", "<skills",
-                               "<skill ", "<skill ", "<possessions", "<possession ", "<possession ", "<creation_log"};
+    const QStringList order = {"<file_info",   "<character ",  "<worlds",      "<world ",      "<world ",
+                               "<career",      "<service",     "<assignments", "<assignment ", "<assignment ",
+                               "<awards",      "<award ",      "<skills",      "<skill ",      "<skill ",
+                               "<possessions", "<possession ", "<possession ", "<creation_log"};
     qsizetype at = 0;
     for (const QString& tag : order) {
         const qsizetype next = text.indexOf(tag, at);
@@ -235,8 +236,14 @@ std::vector<Hostile> hostileFiles()
         {"missing children", replaced("<possessions>", "<possessions_gone>").replace("</possessions>", "</possessions_gone>"),
          "<character> holds <possessions_gone> where <possessions> belongs"},
         {"children out of order",
-         QString(xml()).replace("<skills>", "<skillsX>").replace("</skills>", "</skillsX>").replace("<career>", "<skills>")
-             .replace("</career>", "</skills>").replace("<skillsX>", "<career>").replace("</skillsX>", "</career>").toUtf8(),
+         QString(xml())
+             .replace("<skills>", "<skillsX>")
+             .replace("</skills>", "</skillsX>")
+             .replace("<career>", "<skills>")
+             .replace("</career>", "</skills>")
+             .replace("<skillsX>", "<career>")
+             .replace("</skillsX>", "</career>")
+             .toUtf8(),
          "<character> holds <skills> where <career> belongs"},
         {"awards not last", replaced("<awards>", "<awards_x>").replace("</awards>", "</awards_x>"),
          "<service> does not hold <assignments> first and <awards> last"},
@@ -255,9 +262,11 @@ std::vector<Hostile> hostileFiles()
          "document type declaration"},
         {"undeclared entity", replaced("name=\"Kira Vance\"", "name=\"&x;\""), "is not well-formed XML"},
         {"the parser quoting a line break", "<?xml version=\"1.0\" encoding=\"UTF\r8\"?>\n<character_file/>",
-         "UTF\uFFFD" "8 is an invalid encoding name"},
+         "UTF\uFFFD"
+         "8 is an invalid encoding name"},
         {"a long name quoted",
-         replaced("<skills>", ("<" + QByteArray(1000, 's') + ">").constData()).replace("</skills>", "</" + QByteArray(1000, 's') + ">"),
+         replaced("<skills>", ("<" + QByteArray(1000, 's') + ">").constData())
+             .replace("</skills>", "</" + QByteArray(1000, 's') + ">"),
          "<character> holds <ssssssssssssssssssssssssssssssssssssssss\u2026> where <skills> belongs"},
     };
 }
@@ -267,7 +276,9 @@ TEST(CharacterFileFormat, HostileAndMalformedFilesAreRefusedWithAReason)
     for (const Hostile& h : hostileFiles()) {
         const auto result = read(h.bytes, "bad.vcx2");
         EXPECT_FALSE(result.record) << h.what;
-        EXPECT_TRUE(result.error.startsWith("\u201C" "bad.vcx2\u201D is not ")) << h.what << ": " << qPrintable(result.error);
+        EXPECT_TRUE(result.error.startsWith("\u201C"
+                                            "bad.vcx2\u201D is not "))
+            << h.what << ": " << qPrintable(result.error);
         EXPECT_TRUE(result.error.contains(QString::fromUtf8(h.message))) << h.what << ": " << qPrintable(result.error);
         // One short line, whatever the file quotes.
         EXPECT_LT(result.error.size(), 400) << h.what;
@@ -281,11 +292,11 @@ TEST(CharacterFileFormat, InvalidUtf8IsPlacedByLineAndCharacter)
         QByteArray bytes;
         std::optional<std::pair<int, int>> at;
     };
-    for (const Case& c : {Case{"plain\ntext", std::nullopt}, Case{"\xc3\xa9t\xc3\xa9", std::nullopt},
-                          Case{"ab\ncd\xff", std::pair{2, 3}}, Case{"\xc3\xa9\xc0\x80", std::pair{1, 2}},
-                          Case{"\xed\xa0\x80", std::pair{1, 1}}, Case{"ok\xe2\x82", std::pair{1, 3}},
-                          Case{"\xf4\x90\x80\x80", std::pair{1, 1}}, Case{"a\rb\r\nc\rd\xff", std::pair{4, 2}},
-                          Case{QByteArray("<\0x\0", 4), std::pair{1, 2}}})
+    for (const Case& c :
+         {Case{"plain\ntext", std::nullopt}, Case{"\xc3\xa9t\xc3\xa9", std::nullopt}, Case{"ab\ncd\xff", std::pair{2, 3}},
+          Case{"\xc3\xa9\xc0\x80", std::pair{1, 2}}, Case{"\xed\xa0\x80", std::pair{1, 1}}, Case{"ok\xe2\x82", std::pair{1, 3}},
+          Case{"\xf4\x90\x80\x80", std::pair{1, 1}}, Case{"a\rb\r\nc\rd\xff", std::pair{4, 2}},
+          Case{QByteArray("<\0x\0", 4), std::pair{1, 2}}})
         EXPECT_EQ(firstInvalidUtf8(c.bytes), c.at) << c.bytes.toHex().constData();
 }
 

@@ -37,8 +37,7 @@ struct Placed {
 
 void PrintTo(const Placed& placed, std::ostream* out)
 {
-    *out << '"' << placed.text.toStdString() << "\" at (" << placed.at.x() << ", " << placed.at.y() << ") size "
-         << placed.size;
+    *out << '"' << placed.text.toStdString() << "\" at (" << placed.at.x() << ", " << placed.at.y() << ") size " << placed.size;
 }
 
 PaintRecording drawSheet(const SheetData& data)
@@ -282,12 +281,8 @@ TEST(CharacterSheetValues, NewCharacterBeforeEnlistment)
     SheetData data;
     data.name = QStringLiteral("Avery Kestrel");
     const std::vector<Placed> expected = {
-        inField("Avery Kestrel", SheetField::Name),
-        inField("No", SheetField::Academy),
-        inField("No", SheetField::College),
-        inField("No", SheetField::Honors),
-        inField("No", SheetField::Notc),
-        inField("No", SheetField::Retired),
+        inField("Avery Kestrel", SheetField::Name), inField("No", SheetField::Academy), inField("No", SheetField::College),
+        inField("No", SheetField::Honors),          inField("No", SheetField::Notc),    inField("No", SheetField::Retired),
     };
     // Nothing in Service, Retirement Pay or Cash: not even "Cr0".
     EXPECT_EQ(entries(drawSheet(data)), expected);
@@ -299,12 +294,8 @@ TEST(CharacterSheetValues, ServiceAbbreviatedForTheThreeNaviesOnly)
         const char* navy;
         const char* printed; // empty: nothing drawn
     } cases[] = {
-        {"Imperial", "Imp. Navy"},
-        {"Subsector", "Sub. Navy"},
-        {"Planetary", "Pl. Navy"},
-        {"imperial", ""},
-        {"Merchant", ""},
-        {"", ""},
+        {"Imperial", "Imp. Navy"}, {"Subsector", "Sub. Navy"}, {"Planetary", "Pl. Navy"},
+        {"imperial", ""},          {"Merchant", ""},           {"", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.navy);
@@ -354,10 +345,8 @@ TEST(CharacterSheetLists, SortedCaseSensitivelyDownTheFirstColumnThenTheNext)
         if (entry.text != QLatin1String("No"))
             drawn.push_back(entry);
     const std::vector<Placed> expected = {
-        listed("Attache-1", SheetSpecialAssignments, 0, 0),
-        listed("Courier Duty-1", SheetSpecialAssignments, 0, 1),
-        listed("Zero-G Drill-1", SheetSpecialAssignments, 0, 2),
-        listed("attache-2", SheetSpecialAssignments, 0, 3),
+        listed("Attache-1", SheetSpecialAssignments, 0, 0),      listed("Courier Duty-1", SheetSpecialAssignments, 0, 1),
+        listed("Zero-G Drill-1", SheetSpecialAssignments, 0, 2), listed("attache-2", SheetSpecialAssignments, 0, 3),
         listed("recruiting-1", SheetSpecialAssignments, 1, 0),
     };
     EXPECT_EQ(drawn, expected);

@@ -125,7 +125,8 @@ TEST(DatabaseFaults, EachGivesTheDatabaseErrorBoxAndTheProgramCarriesOn)
             continue;
         }
         ASSERT_FALSE(messages.isEmpty()) << fault.what;
-        EXPECT_TRUE(messages[0].toString().startsWith(fault.expected)) << fault.what << ": " << qPrintable(messages[0].toString());
+        EXPECT_TRUE(messages[0].toString().startsWith(fault.expected))
+            << fault.what << ": " << qPrintable(messages[0].toString());
         // Folded: one box per distinct message for the whole roll.
         EXPECT_LE(messages.size(), 2) << fault.what;
     }
@@ -187,8 +188,9 @@ TEST(DatabaseFaults, AFileThatCannotBeADatabaseIsRefusedWithItsReasonAndLeftAlon
         EXPECT_EQ(after.isDir(), before.isDir());
         EXPECT_EQ(after.size(), before.size());
         // No journal or log was made for it either.
-        const QStringList beside = QDir(resources.folder()).entryList({QString::fromLatin1(c.file) + "*"},
-                                                                      QDir::AllEntries | QDir::Hidden | QDir::System);
+        const QStringList beside = QDir(resources.folder())
+                                       .entryList({QString::fromLatin1(c.file) + "*"},
+                                                  QDir::AllEntries | QDir::Hidden | QDir::System);
         EXPECT_EQ(beside, QStringList(c.file)) << qPrintable(beside.join(' '));
     }
 }
@@ -198,13 +200,12 @@ TEST(DatabaseFaults, ADatabaseLockedByAnotherInstanceIsReportedNotWaitedOnForeve
     for (const char* file : {"chardata.rsd", "staticdata.rsd"}) {
         Resources resources;
         sqlite3* holder = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(resources.path(file).toUtf8().constData(), &holder, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_open_v2(resources.path(file).toUtf8().constData(), &holder, SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
         // The character database runs in write-ahead-log mode, where a
         // writer blocks only writers; the rule database's rollback journal
         // lets an exclusive lock keep out readers too.
-        ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
         const PlayRun run = rollInPlace(resources);
         sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(holder);
@@ -212,7 +213,8 @@ TEST(DatabaseFaults, ADatabaseLockedByAnotherInstanceIsReportedNotWaitedOnForeve
         ASSERT_EQ(run.dumps.size(), 1);
         const QJsonArray messages = run.dumps[0]["messages"].toArray();
         ASSERT_FALSE(messages.isEmpty()) << file;
-        EXPECT_TRUE(messages[0].toString().startsWith("Database Error: 5\n\ndatabase is locked")) << qPrintable(messages[0].toString());
+        EXPECT_TRUE(messages[0].toString().startsWith("Database Error: 5\n\ndatabase is locked"))
+            << qPrintable(messages[0].toString());
         EXPECT_EQ(integrity(resources.path(file)), "ok");
     }
 }

@@ -38,7 +38,7 @@ protected:
 
 TEST(Hx, ShowsPseudoHexadecimalAndClampsBothEnds)
 {
-    const std::pair<int, const char*> cases[] = {{-1, "0"}, {0, "0"}, {9, "9"}, {10, "A"},
+    const std::pair<int, const char*> cases[] = {{-1, "0"}, {0, "0"},  {9, "9"},  {10, "A"},
                                                  {12, "C"}, {15, "F"}, {16, "F"}, {99, "F"}};
     for (const auto& [value, shown] : cases)
         EXPECT_EQ(Hx(value), shown) << value;
@@ -144,8 +144,8 @@ TEST_F(EngineTest, NobleTitlesFollowSocialStandingByPosition)
         Sex sex;
         const char* title; // "" = no title and no log line
     };
-    const Case cases[] = {{10, Sex::Male, ""},       {11, Sex::Male, "Knight"}, {11, Sex::Female, "Dame"},
-                          {12, Sex::Female, "Baroness"}, {15, Sex::Male, "Duke"}, {16, Sex::Male, ""}};
+    const Case cases[] = {{10, Sex::Male, ""},           {11, Sex::Male, "Knight"}, {11, Sex::Female, "Dame"},
+                          {12, Sex::Female, "Baroness"}, {15, Sex::Male, "Duke"},   {16, Sex::Male, ""}};
     for (const Case& c : cases) {
         view.log.clear();
         view.header[HeaderField::Nobility] = "stale";
@@ -222,12 +222,10 @@ INSTANTIATE_TEST_SUITE_P(
         // 34: Str 8+, Dex 7+, End 8+; a Dex roll of exactly 7 ages, a Str 7 does not.
         AgingCase{33, {3, 4, 3, 4, 1, 1}, {"Aging: Dex -1"}, 7, 6, 7, 7},
         AgingCase{33, {4, 4, 6, 6, 4, 4}, {"Aging: Str -1", "Aging: Dex -1", "Aging: End -1"}, 6, 6, 6, 7},
-        AgingCase{34, {}, {}, 7, 7, 7, 7},
-        AgingCase{49, {4, 4, 4, 4, 4, 4}, {"Aging: Dex -1"}, 7, 6, 7, 7},
+        AgingCase{34, {}, {}, 7, 7, 7, 7}, AgingCase{49, {4, 4, 4, 4, 4, 4}, {"Aging: Dex -1"}, 7, 6, 7, 7},
         // 66: four rolls, 9+ each, two points of the physical ones.
         AgingCase{65, {5, 4, 1, 1, 1, 1, 6, 3}, {"Aging: Str -1", "Aging: Str -1", "Aging: Int -1"}, 5, 7, 7, 6},
-        AgingCase{74, {}, {}, 7, 7, 7, 7},
-        AgingCase{80, {}, {}, 7, 7, 7, 7}),
+        AgingCase{74, {}, {}, 7, 7, 7, 7}, AgingCase{80, {}, {}, 7, 7, 7, 7}),
     [](const ::testing::TestParamInfo<AgingCase>& param) {
         return "From" + std::to_string(param.param.from) + "Case" + std::to_string(param.index);
     });

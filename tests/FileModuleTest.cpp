@@ -6,9 +6,9 @@
 #include "play/AutoPlayer.h"
 #include "play/PlayHost.h"
 #include "tests/Fixtures.h"
-#include "wizard/Main.h"
-#include "wizard/Controls.h"
 #include "tests/MainInternals.h"
+#include "wizard/Controls.h"
+#include "wizard/Main.h"
 #include "wizard/Session.h"
 
 #include <QDir>
@@ -186,10 +186,12 @@ TEST_F(FileModuleTest, AFileThatCannotBeReadLeavesTheCharacterOnScreenAsItWas)
     ASSERT_EQ(storeOf(main).SkillLevel("Pilot"), 3);
     const QString before = restored(main);
     const Page page = main.form().currentPage();
-    for (const Case& c : {Case{sampleFile("schema.vcx2", {{"schema=\"1\"", "schema=\"2\""}}), "Expected document type: 1, got type: 2"},
-                          Case{truncated, "\u201Ctruncated.vcx2\u201D is not well-formed XML: Premature end of document"},
-                          Case{path("absent.vcx2"), "Could not open \u201C" "absent.vcx2\u201D: No such file or directory."},
-                          Case{dir.path() + "/", "Could not open \u201C" + dir.path() + "/\u201D: it is a folder."}}) {
+    for (const Case& c :
+         {Case{sampleFile("schema.vcx2", {{"schema=\"1\"", "schema=\"2\""}}), "Expected document type: 1, got type: 2"},
+          Case{truncated, "\u201Ctruncated.vcx2\u201D is not well-formed XML: Premature end of document"},
+          Case{path("absent.vcx2"), "Could not open \u201C"
+                                    "absent.vcx2\u201D: No such file or directory."},
+          Case{dir.path() + "/", "Could not open \u201C" + dir.path() + "/\u201D: it is a folder."}}) {
         host.messages.clear();
         open(c.file);
         ASSERT_EQ(host.messages.size(), 1) << qPrintable(c.file);
@@ -217,15 +219,16 @@ TEST_F(FileModuleTest, OpeningASecondFileReplacesEverything)
 TEST_F(FileModuleTest, TheNobleTitleSelectsTheSex)
 {
     struct Case {
-        int before;        // SexRadioButton selected before the open
+        int before; // SexRadioButton selected before the open
         const char* title;
         int after;
     };
-    for (const Case& c : {Case{0, "Dame", 1}, Case{1, "Baron", 0}, Case{0, "Duchess", 1}, Case{1, "", 1},
-                          Case{0, "", 0}, Case{1, "Admiral", 1}}) {
+    for (const Case& c : {Case{0, "Dame", 1}, Case{1, "Baron", 0}, Case{0, "Duchess", 1}, Case{1, "", 1}, Case{0, "", 0},
+                          Case{1, "Admiral", 1}}) {
         SCOPED_TRACE(c.title);
         main.select(ctl::SexRadioButton, c.before);
-        open(sampleFile("titled.vcx2", {{"noble_title=\"\"", QStringLiteral("noble_title=\"%1\"").arg(c.title).toUtf8().constData()}}));
+        open(sampleFile("titled.vcx2",
+                        {{"noble_title=\"\"", QStringLiteral("noble_title=\"%1\"").arg(c.title).toUtf8().constData()}}));
         EXPECT_EQ(main.form().at(ctl::NobilityText).caption(), c.title);
         EXPECT_EQ(main.form().selectedIndex(ctl::SexRadioButton), c.after);
     }
@@ -241,10 +244,10 @@ TEST_F(FileModuleTest, TheSuggestedNameFollowsNameThenNavy)
         const char* navy;
         const char* suggested;
     };
-    for (const Case& c : {Case{"Kira Vance", "Imperial", "Kira Vance.vcx2"},
-                          Case{"", "Imperial", "Imperial Navy Character 7A8996.vcx2"},
-                          Case{"", "", "Navy Character 7A8996.vcx2"}, Case{"A/B", "", "A-B.vcx2"},
-                          Case{"Kira\nVance\r\tII", "", "Kira-Vance--II.vcx2"}}) {
+    for (const Case& c :
+         {Case{"Kira Vance", "Imperial", "Kira Vance.vcx2"}, Case{"", "Imperial", "Imperial Navy Character 7A8996.vcx2"},
+          Case{"", "", "Navy Character 7A8996.vcx2"}, Case{"A/B", "", "A-B.vcx2"},
+          Case{"Kira\nVance\r\tII", "", "Kira-Vance--II.vcx2"}}) {
         main.setFieldText("NameText", c.name);
         main.setFieldText("NavyText", c.navy);
         EXPECT_EQ(fileOf(main).suggestedFileName(), c.suggested);
@@ -275,7 +278,8 @@ TEST_F(FileModuleTest, AFailedSaveKeepsTheOldFileAndSaysWhy)
     EXPECT_FALSE(saveResult);
     EXPECT_EQ(readAll(target), "the old file");
     ASSERT_EQ(host.messages.size(), 1) << qPrintable(host.messages.join("\n"));
-    EXPECT_TRUE(host.messages[0].startsWith("Could not save \u201Ckept.vcx2\u201D in " + QDir::toNativeSeparators(dir.path()) + ": "))
+    EXPECT_TRUE(
+        host.messages[0].startsWith("Could not save \u201Ckept.vcx2\u201D in " + QDir::toNativeSeparators(dir.path()) + ": "))
         << qPrintable(host.messages[0]);
     EXPECT_TRUE(host.messages[0].endsWith("Any file of that name there is unchanged.")) << qPrintable(host.messages[0]);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"kept.vcx2"})) << "a temporary file was left behind";
@@ -304,10 +308,11 @@ TEST_F(FileModuleTest, ASaveThatCouldNotBeOpenedAgainIsNotWritten)
         QString path;
         QString message;
     };
-    for (const Case& c : {Case{QString(600'000, QChar(0x00E9)), target,
-                               "Could not save \u201Ckept.vcx2\u201D in " + QDir::toNativeSeparators(dir.path()) +
-                                   ": the file could not be opened again, since at 120"},
-                          Case{"Kira", dir.path() + "/", "Could not save \u201C" + dir.path() + "/\u201D: that names a folder, not a file."}}) {
+    for (const Case& c :
+         {Case{QString(600'000, QChar(0x00E9)), target,
+               "Could not save \u201Ckept.vcx2\u201D in " + QDir::toNativeSeparators(dir.path()) +
+                   ": the file could not be opened again, since at 120"},
+          Case{"Kira", dir.path() + "/", "Could not save \u201C" + dir.path() + "/\u201D: that names a folder, not a file."}}) {
         main.setFieldText("NameText", c.name);
         host.messages.clear();
         bool saved = true;

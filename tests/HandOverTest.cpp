@@ -5,9 +5,9 @@
 #include "tests/AppTesting.h"
 #include "tests/InstanceTesting.h"
 #include "tests/PlayRunner.h"
+#include "wizard/Controls.h"
 #include "wizard/Main.h"
 #include "wizard/widgets/MainWindow.h"
-#include "wizard/Controls.h"
 
 #include <QMessageBox>
 #include <QTemporaryDir>

@@ -15,7 +15,8 @@ CharacterRecord plainCharacter()
     CharacterRecord r;
     r.creationDate = r.modificationDate = QStringLiteral("3/4/26");
     r.name = QStringLiteral("Kira Vance");
-    r.characteristics = {QStringLiteral("C"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("A"), QStringLiteral("B")};
+    r.characteristics = {QStringLiteral("C"), QStringLiteral("7"), QStringLiteral("8"),
+                         QStringLiteral("9"), QStringLiteral("A"), QStringLiteral("B")};
     r.age = QStringLiteral("34");
     r.cash = 25000;
     r.homeTechLevel = 10;
@@ -94,7 +95,8 @@ std::vector<HostileFile> hostileFiles()
          QStringLiteral("the skill \"<h1 style='color:red'>Your character dat\u2026\" has a level of 100")},
         {"a megabyte as the document type", Kind::Bytes, with("schema=\"1\"", "schema=\"" + QByteArray(1'000'000, 'x') + "\""),
          QStringLiteral("got type: ") + QString(40, QLatin1Char('x')) + QStringLiteral("\u2026")},
-        {"143,000 attributes on one element", Kind::Bytes, manyAttributes, QStringLiteral("its <file_info> element has more than 32 attributes")},
+        {"143,000 attributes on one element", Kind::Bytes, manyAttributes,
+         QStringLiteral("its <file_info> element has more than 32 attributes")},
         {"60,000 attributes on the character", Kind::Bytes,
          with("<character name=", "<character " + repeated("aN=\"\" ", 60'000) + "name="),
          QStringLiteral("its <character> element has more than 32 attributes")},
@@ -102,19 +104,25 @@ std::vector<HostileFile> hostileFiles()
          with("<file_info schema=\"1\"", "<file_info schema=\"1\" " + repeated("xmlns:nN=\"u\" ", 30'000)),
          QStringLiteral("it declares an XML namespace")},
         {"a log of 160,000 lines", Kind::Bytes, logOf(repeated("x&#10;", 160'000)), QStringLiteral("its log has 160000 lines")},
-        {"a log of 40,000 headings", Kind::Bytes, logOf(repeated("Term 1 Assignment 1&#10;", 40'000)), QStringLiteral("its log has 40000 lines")},
-        {"a log of one million-character line", Kind::Bytes, logOf(QByteArray(1'000'000, 'a')), QStringLiteral("its log has a line of 1000000 characters")},
+        {"a log of 40,000 headings", Kind::Bytes, logOf(repeated("Term 1 Assignment 1&#10;", 40'000)),
+         QStringLiteral("its log has 40000 lines")},
+        {"a log of one million-character line", Kind::Bytes, logOf(QByteArray(1'000'000, 'a')),
+         QStringLiteral("its log has a line of 1000000 characters")},
         {"the most log a file may hold", Kind::Bytes, logOf(repeated("Term N Assignment 1&#10;", 5'000)), QString()},
         {"the longest lines a log may hold", Kind::Bytes, logOf(repeated(longestLine.constData(), 2'000)), QString()},
-        {"a megabyte as the name", Kind::Bytes, with("name=\"Kira Vance\"", "name=\"" + QByteArray(1'000'000, 'k') + "\""), QString()},
-        {"a megabyte as the rank", Kind::Bytes, with("rank=\"Lieutenant\"", "rank=\"" + repeated("r ", 500'000) + "\""), QString()},
-        {"the most a file may add", Kind::Bytes,
-         with("<skill name=\"Pilot\" level=\"3\"/>", mostAdditions), QString()},
-        {"UTF-16 without a byte order mark", Kind::Bytes, widened(good, 2), QStringLiteral("it holds a zero byte at line 1, column 2")},
-        {"UTF-32 without a byte order mark", Kind::Bytes, widened(good, 4), QStringLiteral("it holds a zero byte at line 1, column 2")},
+        {"a megabyte as the name", Kind::Bytes, with("name=\"Kira Vance\"", "name=\"" + QByteArray(1'000'000, 'k') + "\""),
+         QString()},
+        {"a megabyte as the rank", Kind::Bytes, with("rank=\"Lieutenant\"", "rank=\"" + repeated("r ", 500'000) + "\""),
+         QString()},
+        {"the most a file may add", Kind::Bytes, with("<skill name=\"Pilot\" level=\"3\"/>", mostAdditions), QString()},
+        {"UTF-16 without a byte order mark", Kind::Bytes, widened(good, 2),
+         QStringLiteral("it holds a zero byte at line 1, column 2")},
+        {"UTF-32 without a byte order mark", Kind::Bytes, widened(good, 4),
+         QStringLiteral("it holds a zero byte at line 1, column 2")},
         {"lines ended by CR alone", Kind::Bytes, QByteArray("<?xml version=\"1.0\"?>\r<character_file>\r<x>\xff</x>\r"),
          QStringLiteral("the byte at line 3, column 4 is not valid UTF-8")},
-        {"another schema", Kind::Bytes, with("schema=\"1\"", "schema=\"2\""), QStringLiteral("Expected document type: 1, got type: 2")},
+        {"another schema", Kind::Bytes, with("schema=\"1\"", "schema=\"2\""),
+         QStringLiteral("Expected document type: 1, got type: 2")},
         {"garbage", Kind::Bytes, QByteArray("\x89PNG\r\n\x1a\n", 8), QStringLiteral("is not valid UTF-8")},
         {"larger than the limit", Kind::Bytes, with("name=\"Kira Vance\"", "name=\"" + QByteArray(1 << 20, 'k') + "\""),
          QStringLiteral("larger than any character file")},

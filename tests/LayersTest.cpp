@@ -100,7 +100,8 @@ TEST(Layers, EveryIncludeIsAllowedByTheReadmesTable)
     const QMap<QString, Row> table = layerTable();
     ASSERT_TRUE(table.contains("store/") && table.contains("wizard/widgets/") && table.contains("play/"))
         << "the README's layer table was not found";
-    static const QRegularExpression include(QStringLiteral("^#include [\"<]([^\">]+)[\">]"), QRegularExpression::MultilineOption);
+    static const QRegularExpression include(QStringLiteral("^#include [\"<]([^\">]+)[\">]"),
+                                            QRegularExpression::MultilineOption);
     int files = 0;
     for (auto it = table.cbegin(); it != table.cend(); ++it) {
         QDirIterator walk(Source + QLatin1Char('/') + it.key(), {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);

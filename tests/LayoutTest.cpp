@@ -4,9 +4,9 @@
 #include "app/widgets/AppFont.h"
 #include "tests/Fixtures.h"
 #include "wizard/Main.h"
+#include "wizard/Session.h"
 #include "wizard/layout/LayoutRow.h"
 #include "wizard/widgets/MainWindow.h"
-#include "wizard/Session.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -132,7 +132,8 @@ TEST(Layout, EveryCaptionFitsItsBox)
             needed = QSize(given.width(), label->heightForWidth(given.width()));
         if (qobject_cast<QPushButton*>(widget))
             needed.setWidth(widget->fontMetrics().horizontalAdvance(control->caption()) + 12);
-        EXPECT_LE(needed.width(), given.width() + 4) << qPrintable(control->key()) << " \"" << qPrintable(control->caption()) << "\"";
+        EXPECT_LE(needed.width(), given.width() + 4)
+            << qPrintable(control->key()) << " \"" << qPrintable(control->caption()) << "\"";
         // Buttons draw their frame within the box; only text must not be cut.
         if (qobject_cast<QLabel*>(widget)) {
             EXPECT_LE(needed.height(), given.height() + 1) << qPrintable(control->key());

@@ -38,7 +38,7 @@ mode_t typeOf(const QString& path)
 bool makeSocket(const QString& path)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray name = QFile::encodeName(path);
     if (fd < 0 || static_cast<size_t>(name.size()) >= sizeof address.sun_path)
@@ -63,7 +63,8 @@ TEST(OddPaths, ASaveOverAnythingButARegularFileIsRefusedAndLeavesItAlone)
         const char* reason;
     };
     const Case cases[] = {
-        {"FIFO", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0666) == 0; }, "it is not a regular file"},
+        {"FIFO", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0666) == 0; },
+         "it is not a regular file"},
         {"folder", [](const QString& p) { return QDir().mkdir(p); }, "it is a folder"},
         {"socket", makeSocket, "it is not a regular file"},
         // The null device's numbers: a harmless node if the refusal failed.
@@ -138,8 +139,8 @@ protected:
     }
     QStringList folders() const
     {
-        return QDir(temp.path()).entryList({QStringLiteral("corvantis-play-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
-                                           QDir::Name);
+        return QDir(temp.path())
+            .entryList({QStringLiteral("corvantis-play-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
     // A run that waits for the end of its script on standard input, its
     // folder made and locked, until the test ends it.

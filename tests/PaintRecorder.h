@@ -61,9 +61,8 @@ public:
         const QPen pen = state->pen();
         const QBrush brush = state->brush();
         for (int i = 0; i < count; ++i)
-            recording.rects.push_back({recording.next++, state->transform().mapRect(rects[i]),
-                                       pen.style() != Qt::NoPen, pen.widthF(), pen.color(),
-                                       brush.style() != Qt::NoBrush, brush.color()});
+            recording.rects.push_back({recording.next++, state->transform().mapRect(rects[i]), pen.style() != Qt::NoPen,
+                                       pen.widthF(), pen.color(), brush.style() != Qt::NoBrush, brush.color()});
     }
 
     void drawRects(const QRect* rects, int count) override

@@ -37,7 +37,8 @@ TEST(PlayFiles, ACharacterSavedPrintedAndOpenedAgain)
     QTemporaryDir dir;
     const QString file = dir.filePath("kira.vcx2");
     const QString pdf = dir.filePath("kira.pdf");
-    const PlayRun run = playScript(QStringLiteral("name Kira Vance\ntl 11\nroll\ndump\nsave %1\nprint %2\nroll\nopen %1\ndump\n")
+    const PlayRun run = playScript(QStringLiteral(
+                                       "name Kira Vance\ntl 11\nroll\ndump\nsave %1\nprint %2\nroll\nopen %1\ndump\n")
                                        .arg(file, pdf)
                                        .toUtf8(),
                                    {"--seed", "21"});
@@ -61,13 +62,17 @@ TEST(PlayFiles, ACharacterSavedPrintedAndOpenedAgain)
 TEST(PlayFiles, AFailedSaveOrOpenIsAMessageAndTheRunGoesOn)
 {
     QTemporaryDir dir;
-    const PlayRun run = playScript(QStringLiteral("roll\nsave %1/missing/x.vcx2\nopen %1/absent.vcx2\ndump\n").arg(dir.path()).toUtf8());
+    const PlayRun run = playScript(
+        QStringLiteral("roll\nsave %1/missing/x.vcx2\nopen %1/absent.vcx2\ndump\n").arg(dir.path()).toUtf8());
     ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
     ASSERT_EQ(run.dumps.size(), 1);
     const QJsonArray messages = run.dumps[0]["messages"].toArray();
     ASSERT_EQ(messages.size(), 2);
-    EXPECT_TRUE(messages[0].toString().startsWith("Could not save \u201Cx.vcx2\u201D in ")) << qPrintable(messages[0].toString());
-    EXPECT_TRUE(messages[1].toString().startsWith("Could not open \u201C" "absent.vcx2\u201D")) << qPrintable(messages[1].toString());
+    EXPECT_TRUE(messages[0].toString().startsWith("Could not save \u201Cx.vcx2\u201D in "))
+        << qPrintable(messages[0].toString());
+    EXPECT_TRUE(messages[1].toString().startsWith("Could not open \u201C"
+                                                  "absent.vcx2\u201D"))
+        << qPrintable(messages[1].toString());
     EXPECT_EQ(run.dumps[0]["page"].toInt(), 0) << "the file that could not be opened replaced the character";
 }
 
@@ -153,12 +158,14 @@ TEST(PlayFiles, AFailedSaveGivesTheSystemsReason)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.disk);
         QTemporaryDir dir;
-        const QString mount = QStringLiteral(
-            "D=%1; mount -t tmpfs -o size=64k tmpfs $D && printf 'the old file' > $D/kept.vcx2 && %2 || true; "
-            "\"$@\"; status=$?; echo \"kept:$(cat $D/kept.vcx2)\" >&2; ls $D >&2; exit $status").arg(dir.path(), c.prepare);
-        const PlayRun run = play({"--seed", "3", "-"},
-                                 QStringLiteral("name %1\nroll\ncontinue\nsave %2/kept.vcx2\ndump\n").arg(name, dir.path()).toUtf8(),
-                                 {"unshare", "-m", "sh", "-c", mount, "sh"});
+        const QString mount =
+            QStringLiteral("D=%1; mount -t tmpfs -o size=64k tmpfs $D && printf 'the old file' > $D/kept.vcx2 && %2 || true; "
+                           "\"$@\"; status=$?; echo \"kept:$(cat $D/kept.vcx2)\" >&2; ls $D >&2; exit $status")
+                .arg(dir.path(), c.prepare);
+        const PlayRun run =
+            play({"--seed", "3", "-"},
+                 QStringLiteral("name %1\nroll\ncontinue\nsave %2/kept.vcx2\ndump\n").arg(name, dir.path()).toUtf8(),
+                 {"unshare", "-m", "sh", "-c", mount, "sh"});
         ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
         ASSERT_EQ(run.dumps.size(), 1);
         EXPECT_EQ(run.dumps[0]["messages"].toArray().toVariantList().value(0).toString().toStdString(),
@@ -166,7 +173,8 @@ TEST(PlayFiles, AFailedSaveGivesTheSystemsReason)
                       .arg(dir.path(), QString::fromLatin1(c.reason).arg(dir.path()))
                       .toStdString());
         EXPECT_TRUE(run.err.contains("kept:the old file\n")) << qPrintable(run.err);
-        EXPECT_FALSE(run.err.contains(".kept.vcx2") || run.err.contains("kept.vcx2.")) << "a temporary file was left: " << qPrintable(run.err);
+        EXPECT_FALSE(run.err.contains(".kept.vcx2") || run.err.contains("kept.vcx2."))
+            << "a temporary file was left: " << qPrintable(run.err);
     }
 
     // A new file in a read-only folder: the system's reason too.

@@ -81,7 +81,8 @@ TEST(PlayScenario, ACareerEndsInDeathOnTheFinalPage)
     EXPECT_EQ(header["AgeText"].toString(), "19");
     EXPECT_EQ(end["flags"].toObject()["SurvivalDM"].toInt(), 6);
     EXPECT_TRUE(end["lists"].toObject()["Decorations"].toArray().isEmpty()) << "the dead get no ribbon";
-    EXPECT_EQ(end["controls"].toObject()["FinalLabel"].toObject()["caption"].toString(), "Completed Character Generation Sequence");
+    EXPECT_EQ(end["controls"].toObject()["FinalLabel"].toObject()["caption"].toString(),
+              "Completed Character Generation Sequence");
 }
 
 TEST(PlayScenario, TheSameSeedPlaysTheSameCharacter)
@@ -130,12 +131,8 @@ TEST(PlayCommandLine, HelpAndVersionExitWithZero)
         QStringList args;
         const char* begins;
     } cases[] = {
-        {{"-h"}, "Usage: "},
-        {{"--help"}, "Usage: "},
-        {{"auto", "--help", "--count", "3"}, "Usage: "},
-        {{"--help-all"}, "Usage: "},
-        {{"--version"}, ""},
-        {{"-v", "/no/such/script.play"}, ""},
+        {{"-h"}, "Usage: "},         {{"--help"}, "Usage: "}, {{"auto", "--help", "--count", "3"}, "Usage: "},
+        {{"--help-all"}, "Usage: "}, {{"--version"}, ""},     {{"-v", "/no/such/script.play"}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(qPrintable(c.args.join(' ')));
@@ -167,7 +164,8 @@ TEST(PlayCommandLine, TheReadmeShowsTheHelpAsItIs)
     QFile readme(QStringLiteral(CORVANTIS_TEST_README));
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(readme.readAll()).contains("$ corvantis-play --help\n" + help))
-        << "the README should show, after \"$ corvantis-play --help\":\n" << qPrintable(help);
+        << "the README should show, after \"$ corvantis-play --help\":\n"
+        << qPrintable(help);
 }
 
 // The README's table of script actions names the actions the driver reads,

@@ -13,7 +13,8 @@ namespace {
 const QStringList Branches = {"Line", "Flight", "Gunnery", "Engineering", "Medical", "Technical"};
 const QStringList BranchTables = {"Line/Crew", "Flight", "Gunnery", "Engineering", "Medical", "Technical"};
 const QStringList Assignments = {"Training", "Shore Duty", "Patrol", "Siege", "Strike", "Battle"};
-const QStringList ServiceTables = {"Navy Life", "Shipboard Life", "Shore Duty Life", "Petty Officer", "Command Officer", "Staff Officer"};
+const QStringList ServiceTables = {"Navy Life",     "Shipboard Life",  "Shore Duty Life",
+                                   "Petty Officer", "Command Officer", "Staff Officer"};
 const QStringList Generic = {"Gun Combat", "Blade Combat", "Gunnery", "Vehicle"};
 // The keys that raising a characteristic accepts ("+1 Str" -> "Str").
 const QStringList AttributeKeys = {"Str", "Dex", "End", "Int", "Edu", "Soc"};
@@ -171,18 +172,50 @@ TEST_F(RuleData, EverySkillThatCodeNamesHasARow)
 {
     const QStringList named = {
         // academy, honours schools, flight school
-        "Vacc Suit", "Navigation", "Engineering", "Medical", "Computer", "Administration", "Pilot", "Ships Boat",
+        "Vacc Suit",
+        "Navigation",
+        "Engineering",
+        "Medical",
+        "Computer",
+        "Administration",
+        "Pilot",
+        "Ships Boat",
         // the special duty schools and their instructor lists
-        "Ships Lasers", "Ships Missiles", "Ships Particle Accelerators", "Ships Energy Weapons", "Ships Meson Weapons",
-        "Ships Screens", "Mechanical", "Electronics", "Gravitics", "Forgery", "Bribery", "Streetwise", "Interrogation",
-        "Handgun", "Submachinegun", "Laser Weapons", "Ship Tactics", "Fleet Tactics", "Leader", "Liaison", "Instruction",
+        "Ships Lasers",
+        "Ships Missiles",
+        "Ships Particle Accelerators",
+        "Ships Energy Weapons",
+        "Ships Meson Weapons",
+        "Ships Screens",
+        "Mechanical",
+        "Electronics",
+        "Gravitics",
+        "Forgery",
+        "Bribery",
+        "Streetwise",
+        "Interrogation",
+        "Handgun",
+        "Submachinegun",
+        "Laser Weapons",
+        "Ship Tactics",
+        "Fleet Tactics",
+        "Leader",
+        "Liaison",
+        "Instruction",
         "Recruiting",
         // specialist school
         "Communications",
         // the survival and promotion modifiers
-        "Zero-G Combat", "Jack-o-T",
+        "Zero-G Combat",
+        "Jack-o-T",
         // the weapon groups, the mustering-out dice
-        "Automatic Pistol", "Revolver", "Body Pistol", "Snub Pistol", "Laser Carbine", "Laser Rifle", "Gambling",
+        "Automatic Pistol",
+        "Revolver",
+        "Body Pistol",
+        "Snub Pistol",
+        "Laser Carbine",
+        "Laser Rifle",
+        "Gambling",
     };
     const QSet<QString> skills = skillNames();
     for (const QString& name : named)
@@ -204,15 +237,15 @@ TEST_F(RuleData, TheSkillTablePageShowsTheServiceTables)
 {
     // What the abbreviated captions stand for.
     const QHash<QString, QString> fullName = {
-        {"Blade Cbt", "Blade Combat"},   {"Gun Cbt", "Gun Combat"},     {"Electronic", "Electronics"},
-        {"Fwd Obs", "Forward Observer"}, {"Ship's Boat", "Ships Boat"}, {"Admin", "Administration"},
+        {"Blade Cbt", "Blade Combat"},   {"Gun Cbt", "Gun Combat"},         {"Electronic", "Electronics"},
+        {"Fwd Obs", "Forward Observer"}, {"Ship's Boat", "Ships Boat"},     {"Admin", "Administration"},
         {"Ship Tactic", "Ship Tactics"}, {"Fleet Tactic", "Fleet Tactics"}, {"Zero-G Cbt", "Zero-G Combat"},
-        {"Commo", "Communications"},     {"Instruct", "Instruction"},   {"BattleDress", "Battle Dress"},
+        {"Commo", "Communications"},     {"Instruct", "Instruction"},       {"BattleDress", "Battle Dress"},
     };
     // The skill page's column of each table: rolls 1 to 10, a line each.
     const QHash<QString, const char*> column = {
-        {"Navy Life", "SkillNavLabel"},         {"Shipboard Life", "SkillShipLabel"}, {"Shore Duty Life", "SkillShoreLabel"},
-        {"Petty Officer", "SkillPOLabel"},      {"Command Officer", "SkillCOLabel"},  {"Staff Officer", "SkillSOLabel"},
+        {"Navy Life", "SkillNavLabel"},    {"Shipboard Life", "SkillShipLabel"}, {"Shore Duty Life", "SkillShoreLabel"},
+        {"Petty Officer", "SkillPOLabel"}, {"Command Officer", "SkillCOLabel"},  {"Staff Officer", "SkillSOLabel"},
     };
     const Form form;
     for (const auto& row : rows("select Category, Roll, Skill from ServiceSkills")) {

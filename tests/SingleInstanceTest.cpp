@@ -6,8 +6,8 @@
 // valid message, without waiting on a client that stalls. The command line
 // is read before any of that: help, version and wrong arguments end the
 // start without a window or an instance.
-#include "app/InstanceMessage.h"
 #include "app/SingleInstance.h"
+#include "app/InstanceMessage.h"
 #include "tests/Fixtures.h"
 #include "tests/InstanceTesting.h"
 #include "tests/PlayRunner.h"
@@ -148,8 +148,8 @@ TEST(SingleInstance, ASecondStartHandsItsFileToTheRunningWindowAndEnds)
     ASSERT_EQ(pristine["Strength"], 0) << qPrintable(text(pristine));
 
     QTemporaryDir files;
-    const PlayRun saved =
-        playScript(QStringLiteral("roll\ndump\nsave %1\n").arg(files.filePath("kira.vcx2")).toUtf8(), {"--seed", "21"});
+    const PlayRun saved = playScript(QStringLiteral("roll\ndump\nsave %1\n").arg(files.filePath("kira.vcx2")).toUtf8(),
+                                     {"--seed", "21"});
     ASSERT_EQ(saved.exitCode, 0) << qPrintable(saved.err);
     ASSERT_EQ(saved.dumps.size(), 1);
     const QJsonObject character = saved.dumps[0]["characteristics"].toObject();
@@ -163,8 +163,8 @@ TEST(SingleInstance, ASecondStartHandsItsFileToTheRunningWindowAndEnds)
     EXPECT_EQ(second->exitCode(), 0) << qPrintable(finished(*second));
 
     EXPECT_TRUE(waitUntil([&] { return characteristics(bundle.database()) == character; }))
-        << "the running window's database holds " << qPrintable(text(characteristics(bundle.database())))
-        << "\nnot the file's " << qPrintable(text(character));
+        << "the running window's database holds " << qPrintable(text(characteristics(bundle.database()))) << "\nnot the file's "
+        << qPrintable(text(character));
     EXPECT_TRUE(running(*first)) << qPrintable(finished(*first));
     stop(*first);
 }
@@ -370,8 +370,8 @@ TEST(StartArguments, AFileNamedWithADashOpensAfterTheEndOfOptions)
 {
     Bundle bundle;
     QTemporaryDir files;
-    const PlayRun saved =
-        playScript(QStringLiteral("roll\ndump\nsave %1\n").arg(files.filePath("-kira.vcx2")).toUtf8(), {"--seed", "21"});
+    const PlayRun saved = playScript(QStringLiteral("roll\ndump\nsave %1\n").arg(files.filePath("-kira.vcx2")).toUtf8(),
+                                     {"--seed", "21"});
     ASSERT_EQ(saved.exitCode, 0) << qPrintable(saved.err);
     ASSERT_EQ(saved.dumps.size(), 1);
     const QJsonObject character = saved.dumps[0]["characteristics"].toObject();

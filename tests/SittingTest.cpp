@@ -4,9 +4,9 @@
 #include "play/AutoPlayer.h"
 #include "play/Dump.h"
 #include "tests/Fixtures.h"
-#include "wizard/Main.h"
-#include "wizard/Controls.h"
 #include "tests/MainInternals.h"
+#include "wizard/Controls.h"
+#include "wizard/Main.h"
 #include "wizard/Session.h"
 
 #include <QJsonDocument>

@@ -49,8 +49,12 @@ TEST_F(SkillTables, TheNavyShiftsTheBranchTableAndLineAndCrewShareIt)
     for (const Case& c : {Case{"Planetary", 1, 6}, Case{"Subsector", 2, 7}, Case{"Imperial", 3, 8}}) {
         store.SaveStr(Text::NavyType, c.navy);
         for (const char* branch : {"Line", "Crew"}) {
-            EXPECT_EQ(draw([&] { return engine.GetBranchTableSkill(branch); }, 1), row("BranchSkills", "Branch", "Line/Crew", c.lowest)) << c.navy;
-            EXPECT_EQ(draw([&] { return engine.GetBranchTableSkill(branch); }, 6), row("BranchSkills", "Branch", "Line/Crew", c.highest)) << c.navy;
+            EXPECT_EQ(draw([&] { return engine.GetBranchTableSkill(branch); }, 1),
+                      row("BranchSkills", "Branch", "Line/Crew", c.lowest))
+                << c.navy;
+            EXPECT_EQ(draw([&] { return engine.GetBranchTableSkill(branch); }, 6),
+                      row("BranchSkills", "Branch", "Line/Crew", c.highest))
+                << c.navy;
         }
     }
     store.SaveStr(Text::NavyType, "");
@@ -67,8 +71,8 @@ TEST_F(SkillTables, ServiceTablesShiftWithRankAndCommission)
         int lowest, highest;
     };
     const Case cases[] = {
-        {"Staff Officer", true, 1, 1, 6},  {"Staff Officer", true, 4, 3, 8},  {"Staff Officer", true, 7, 5, 10},
-        {"Navy Life", true, 1, 5, 10},     {"Navy Life", false, 3, 1, 6},     {"Petty Officer", false, 5, 3, 8},
+        {"Staff Officer", true, 1, 1, 6},   {"Staff Officer", true, 4, 3, 8},     {"Staff Officer", true, 7, 5, 10},
+        {"Navy Life", true, 1, 5, 10},      {"Navy Life", false, 3, 1, 6},        {"Petty Officer", false, 5, 3, 8},
         {"Petty Officer", false, 9, 5, 10}, {"Command Officer", true, 10, 5, 10},
     };
     for (const Case& c : cases) {
@@ -104,7 +108,8 @@ TEST_F(SkillTables, WeaponGroupsExpandIntoTheirMembers)
         QStringList skills;
     };
     const Case cases[] = {
-        {"Handgun", {"Automatic Pistol +1", "Revolver +1", "Body Pistol +1", "Snub Pistol +1"},
+        {"Handgun",
+         {"Automatic Pistol +1", "Revolver +1", "Body Pistol +1", "Snub Pistol +1"},
          {"Automatic Pistol-1", "Revolver-1", "Body Pistol-1", "Snub Pistol-1"}},
         {"Laser Weapons", {"Laser Carbine +1", "Laser Rifle +1"}, {"Laser Carbine-1", "Laser Rifle-1"}},
         {"Rifle", {"Rifle +1"}, {"Rifle-1"}},
@@ -146,10 +151,9 @@ TEST_F(SkillTables, DescriptionsComeFromTheRuleDatabase)
 TEST(BranchTable, TotalsMapToBranchesAtTheEdges)
 {
     const std::tuple<int, const char*, const char*> cases[] = {
-        {-1, "Technical", "Technical"}, {0, "Technical", "Technical"}, {1, "Crew", "Line"},
-        {2, "Crew", "Line"},            {3, "Engineering", "Engineering"}, {4, "Engineering", "Gunnery"},
-        {5, "Gunnery", "Line"},         {6, "Gunnery", "Flight"},      {7, "Medical", "Medical"},
-        {10, "Medical", "Medical"},
+        {-1, "Technical", "Technical"},    {0, "Technical", "Technical"}, {1, "Crew", "Line"},    {2, "Crew", "Line"},
+        {3, "Engineering", "Engineering"}, {4, "Engineering", "Gunnery"}, {5, "Gunnery", "Line"}, {6, "Gunnery", "Flight"},
+        {7, "Medical", "Medical"},         {10, "Medical", "Medical"},
     };
     for (const auto& [total, enlisted, officer] : cases) {
         EXPECT_EQ(Module1::BranchFor(total, false), enlisted) << total;

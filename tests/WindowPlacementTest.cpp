@@ -31,7 +31,8 @@ TEST(WindowPlacement, AlwaysOnTheScreenAndClearOfTheHeader)
             for (int y : {screen.top(), screen.top() + 100}) {
                 const QRect main(QPoint(x, y), MainFrame);
                 const QRect log = besideMainWindow(main, y + Header, Log, screen);
-                SCOPED_TRACE(testing::Message() << "screen " << screen.width() << "x" << screen.height() << " main at " << x << "," << y);
+                SCOPED_TRACE(testing::Message()
+                             << "screen " << screen.width() << "x" << screen.height() << " main at " << x << "," << y);
                 EXPECT_TRUE(screen.contains(log));
                 const QRect header(main.left(), main.top(), main.width(), Header);
                 EXPECT_FALSE(log.intersects(header));
@@ -49,7 +50,8 @@ TEST(WindowPlacement, TheMainWindowStartsWhereBothFit)
     EXPECT_TRUE(screen.contains(main));
     EXPECT_EQ(besideMainWindow(main, main.top() + Header, Log, screen).left(), main.right() + 1 + 8);
     // A screen too narrow for both keeps the main window on it.
-    EXPECT_TRUE(QRect(0, 0, 800, 600).contains(QRect(mainWindowPosition(MainFrame, Log.width(), QRect(0, 0, 800, 600)), MainFrame)));
+    EXPECT_TRUE(
+        QRect(0, 0, 800, 600).contains(QRect(mainWindowPosition(MainFrame, Log.width(), QRect(0, 0, 800, 600)), MainFrame)));
 }
 
 } // namespace

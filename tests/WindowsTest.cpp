@@ -77,8 +77,12 @@ TEST(AboutBoxTest, NamesTheLicenceOnALineOfItsOwnBelowTheWholeCredits)
 TEST(SkillBrowserTest, ListsEverySkillOnceSortedAndDescribesTheSelectedOne)
 {
     int reads = 0;
-    SkillBrowser browser([&] { ++reads; return QStringList({"Pilot", "Admin", "Vacc Suit"}); },
-                         [](const QString& skill) { return "About " + skill; }, nullptr);
+    SkillBrowser browser(
+        [&] {
+            ++reads;
+            return QStringList({"Pilot", "Admin", "Vacc Suit"});
+        },
+        [](const QString& skill) { return "About " + skill; }, nullptr);
     auto* list = browser.findChild<QListWidget*>("SkillsListbox");
     auto* text = browser.findChild<QTextEdit*>("SkillsTextArea1");
     ASSERT_NE(list, nullptr);

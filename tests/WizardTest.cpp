@@ -2,10 +2,10 @@
 // and the folding of database errors into one box per distinct message.
 #include "app/Shell.h"
 #include "tests/Fixtures.h"
+#include "tests/MainInternals.h"
+#include "wizard/Controls.h"
 #include "wizard/Host.h"
 #include "wizard/Main.h"
-#include "wizard/Controls.h"
-#include "tests/MainInternals.h"
 #include "wizard/Session.h"
 
 #include <QTemporaryDir>

@@ -63,8 +63,8 @@ int main(int argc, char** argv)
 
     const char* branches[] = {"Line", "Flight", "Gunnery", "Engineering", "Medical", "Technical"};
     const char* assignments[] = {"Training", "Shore Duty", "Patrol", "Siege", "Strike", "Battle"};
-    std::printf("%-12s %-11s %8s %8s %8s %9s %9s %9s %6s\n", "branch", "assignment", "unhurt", "injured", "killed",
-                "decorated", "officer+", "enlisted+", "skill");
+    std::printf("%-12s %-11s %8s %8s %8s %9s %9s %9s %6s\n", "branch", "assignment", "unhurt", "injured", "killed", "decorated",
+                "officer+", "enlisted+", "skill");
     for (const char* branch : branches) {
         for (const char* assignment : assignments) {
             const Key key(branch, assignment);
@@ -78,8 +78,8 @@ int main(int argc, char** argv)
             const double officer = p > 0 ? atLeast(p) : 0.0;
             const double enlisted = p != 0 ? atLeast(p < 0 ? -p : p) : 0.0;
             std::printf("%-12s %-11s %7.0f%% %7.0f%% %7.0f%% %8.0f%% %8.0f%% %8.0f%% %5.0f%%\n", branch, assignment,
-                        100 * unhurt, 100 * injured, 100 * (1 - unhurt - injured), d ? 100 * atLeast(d) : 0.0,
-                        100 * officer, 100 * enlisted, k ? 100 * atLeast(k) : 0.0);
+                        100 * unhurt, 100 * injured, 100 * (1 - unhurt - injured), d ? 100 * atLeast(d) : 0.0, 100 * officer,
+                        100 * enlisted, k ? 100 * atLeast(k) : 0.0);
         }
     }
     return 0;

@@ -35,9 +35,14 @@ void Main::selectHomeTechLevel(int level)
 void Main::selectSexOfTitle(const QString& title)
 {
     switch (engine_.SexOfTitle(title)) {
-    case Sex::Male: form_.at(ctl::SexRadioButton, 0).setChecked(true); break;
-    case Sex::Female: form_.at(ctl::SexRadioButton, 1).setChecked(true); break;
-    case Sex::None: break;
+    case Sex::Male:
+        form_.at(ctl::SexRadioButton, 0).setChecked(true);
+        break;
+    case Sex::Female:
+        form_.at(ctl::SexRadioButton, 1).setChecked(true);
+        break;
+    case Sex::None:
+        break;
     }
 }
 

@@ -11,17 +11,17 @@ class Form;
 
 enum class ControlKind {
     Label,
-    Heading,      // a page's bold heading label
-    EditField,    // editable text field
-    Field,        // read-only text field
+    Heading,   // a page's bold heading label
+    EditField, // editable text field
+    Field,     // read-only text field
     PushButton,
-    RadioButton,  // one member of a radio group (a control array)
+    RadioButton, // one member of a radio group (a control array)
     CheckBox,
     PopupMenu,
     GroupBox,
     Line,
     ImageWell,
-    Placard,      // the raised panel holding a page's controls
+    Placard, // the raised panel holding a page's controls
 };
 
 class Control {
@@ -29,16 +29,16 @@ public:
     Control(Form* form, QString name, int index, ControlKind kind, int page, QRect geometry);
 
     const QString& name() const { return name_; }
-    int index() const { return index_; }           // member of a radio group, or -1
-    QString key() const;                           // NAME or NAME_INDEX, the object name
+    int index() const { return index_; } // member of a radio group, or -1
+    QString key() const;                 // NAME or NAME_INDEX, the object name
     ControlKind kind() const { return kind_; }
-    int page() const { return page_; }             // -1 for the header
+    int page() const { return page_; } // -1 for the header
     const QRect& geometry() const { return geometry_; }
 
     const QString& caption() const { return caption_; }
     bool enabled() const { return enabled_; }
     bool visible() const { return visible_; }
-    bool checked() const { return checked_; }      // radio selected, check box ticked
+    bool checked() const { return checked_; } // radio selected, check box ticked
     const QStringList& items() const { return items_; }
     int currentItem() const { return currentItem_; }
     QString currentText() const { return items_.value(currentItem_); }

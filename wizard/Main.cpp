@@ -2,8 +2,8 @@
 
 #include "engine/Characteristics.h"
 #include "engine/Hex.h"
-#include "wizard/Host.h"
 #include "wizard/Controls.h"
+#include "wizard/Host.h"
 
 #include <QDir>
 
@@ -12,18 +12,30 @@ namespace {
 ControlName headerControl(HeaderField field)
 {
     switch (field) {
-    case HeaderField::Str: return ctl::StrText;
-    case HeaderField::Dex: return ctl::DexText;
-    case HeaderField::End: return ctl::EndText;
-    case HeaderField::Int: return ctl::IntText;
-    case HeaderField::Edu: return ctl::EduText;
-    case HeaderField::Soc: return ctl::SocText;
-    case HeaderField::Nobility: return ctl::NobilityText;
-    case HeaderField::Age: return ctl::AgeText;
-    case HeaderField::Navy: return ctl::NavyText;
-    case HeaderField::Branch: return ctl::BranchText;
-    case HeaderField::Rank: return ctl::RankText;
-    case HeaderField::Term: return ctl::TermText;
+    case HeaderField::Str:
+        return ctl::StrText;
+    case HeaderField::Dex:
+        return ctl::DexText;
+    case HeaderField::End:
+        return ctl::EndText;
+    case HeaderField::Int:
+        return ctl::IntText;
+    case HeaderField::Edu:
+        return ctl::EduText;
+    case HeaderField::Soc:
+        return ctl::SocText;
+    case HeaderField::Nobility:
+        return ctl::NobilityText;
+    case HeaderField::Age:
+        return ctl::AgeText;
+    case HeaderField::Navy:
+        return ctl::NavyText;
+    case HeaderField::Branch:
+        return ctl::BranchText;
+    case HeaderField::Rank:
+        return ctl::RankText;
+    case HeaderField::Term:
+        return ctl::TermText;
     }
     return ctl::TermText; // every field is named above
 }
@@ -31,17 +43,18 @@ ControlName headerControl(HeaderField field)
 // Each page's Continue button, by page number (page 5 and page 14 have none).
 constexpr ControlName None{nullptr};
 constexpr ControlName ContinueButtons[PageCount] = {
-    ctl::ServiceButton,   ctl::NAButton,      ctl::HonorsButton,      ctl::BranchSocButton, ctl::BranchDMButton,
-    None,                 ctl::OfficerButton, ctl::CommandButton,     ctl::SpecialDutyButton, ctl::BranchXTButton,
-    ctl::ReenlistButton,  ctl::SpecialistButton, ctl::BranchOCSButton, ctl::AideButton,    None,
-    ctl::SurvivalButton,  ctl::SkillButton,   ctl::MusterButton,
+    ctl::ServiceButton,   ctl::NAButton,       ctl::HonorsButton,
+    ctl::BranchSocButton, ctl::BranchDMButton, None,
+    ctl::OfficerButton,   ctl::CommandButton,  ctl::SpecialDutyButton,
+    ctl::BranchXTButton,  ctl::ReenlistButton, ctl::SpecialistButton,
+    ctl::BranchOCSButton, ctl::AideButton,     None,
+    ctl::SurvivalButton,  ctl::SkillButton,    ctl::MusterButton,
 };
 
 } // namespace
 
 Main::Main(Dice& dice, Host& host)
-    : dice_(dice), host_(host), store_(this), rules_(this), engine_(store_, rules_, dice_, *this),
-      file_(store_, *this)
+    : dice_(dice), host_(host), store_(this), rules_(this), engine_(store_, rules_, dice_, *this), file_(store_, *this)
 {
     // Whatever the log records, and the name, sex and home tech level
     // that a file keeps beside it, is a change to the character.
@@ -280,9 +293,12 @@ void Main::notify(const QString& text)
 Sex Main::selectedSex() const
 {
     switch (form_.selectedIndex(ctl::SexRadioButton)) {
-    case 0: return Sex::Male;
-    case 1: return Sex::Female;
-    default: return Sex::None;
+    case 0:
+        return Sex::Male;
+    case 1:
+        return Sex::Female;
+    default:
+        return Sex::None;
     }
 }
 
@@ -332,9 +348,8 @@ bool Main::selected(ControlName group, int index)
 
 void Main::enablingGroup(ControlName group, ControlName button, int members)
 {
-    selectHandlers_.insert(group, [this, button, members](int index) {
-        form_.at(button).setEnabled(index >= 0 && index < members);
-    });
+    selectHandlers_.insert(group,
+                           [this, button, members](int index) { form_.at(button).setEnabled(index >= 0 && index < members); });
 }
 
 // ---- the page panel --------------------------------------------------------

@@ -8,11 +8,11 @@
 #include "charfile/FileModule.h"
 #include "engine/EngineView.h"
 #include "engine/Module1.h"
+#include "print/SheetData.h"
 #include "rules/RuleDatabase.h"
 #include "store/CharacterStore.h"
 #include "store/DatabaseErrorSink.h"
 #include "wizard/Form.h"
-#include "print/SheetData.h"
 #include "wizard/LogModel.h"
 
 #include <QHash>

@@ -36,11 +36,10 @@ AboutBox::AboutBox(const QString& resourceFolder, QWidget* parent)
     info->setGeometry(96, 49, 312, 112);
     info->setWordWrap(true);
     info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    info->setText(QStringLiteral(
-        "A character generator for a science-fiction role-playing game: it takes a character "
-        "through a naval career, roll by roll, from enlistment to mustering out.\n\n"
-        "Program written by the Corvantis developers.\n"
-        "The game and its career rules remain the property of their rights holder."));
+    info->setText(QStringLiteral("A character generator for a science-fiction role-playing game: it takes a character "
+                                 "through a naval career, roll by roll, from enlistment to mustering out.\n\n"
+                                 "Program written by the Corvantis developers.\n"
+                                 "The game and its career rules remain the property of their rights holder."));
 
     // The licence as its identifier, under the credits. Plain text in the
     // palette's own colours, so that it reads in a dark theme as well.

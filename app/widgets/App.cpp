@@ -22,17 +22,17 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QFileOpenEvent>
+#include <QFont>
 #include <QIcon>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWindow>
-#include <QFont>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 
 #include <functional>
 #include <utility>
@@ -77,8 +77,8 @@ QString App::characterDatabase()
     // An installed bundle is read-only to its user, so the character then
     // lives in a copy in the user's data folder.
     if (characterDatabase_.isEmpty()) {
-        const CharacterDatabaseLocation characters =
-            characterDatabasePath(resources_, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        const CharacterDatabaseLocation characters = characterDatabasePath(resources_, QStandardPaths::writableLocation(
+                                                                                           QStandardPaths::AppDataLocation));
         for (const QString& said : {characters.notice, characters.problem})
             if (!said.isEmpty())
                 qWarning("corvantis: %s", qPrintable(said));
@@ -121,9 +121,9 @@ void App::buildMenuBar()
     };
     // The Edit items act on whichever text field has the keyboard focus.
     const QHash<QString, std::function<void(QLineEdit*)>> editing = {
-        {QStringLiteral("EditUndo"), &QLineEdit::undo},   {QStringLiteral("EditCut"), &QLineEdit::cut},
-        {QStringLiteral("EditCopy"), &QLineEdit::copy},   {QStringLiteral("EditPaste"), &QLineEdit::paste},
-        {QStringLiteral("EditClear"), &QLineEdit::del},   {QStringLiteral("EditSelectAll"), &QLineEdit::selectAll},
+        {QStringLiteral("EditUndo"), &QLineEdit::undo}, {QStringLiteral("EditCut"), &QLineEdit::cut},
+        {QStringLiteral("EditCopy"), &QLineEdit::copy}, {QStringLiteral("EditPaste"), &QLineEdit::paste},
+        {QStringLiteral("EditClear"), &QLineEdit::del}, {QStringLiteral("EditSelectAll"), &QLineEdit::selectAll},
     };
 
     QMenuBar* bar = window_->menuBar();
@@ -190,8 +190,8 @@ void App::placeBesideMainWindow(QWidget* window)
 {
     // The log window gets a frame like the main window's.
     const QMargins frame = frameMargins(window_.get());
-    const QRect place = besideMainWindow(window_->frameGeometry(), window_->pagePanelTop(),
-                                         window->size().grownBy(frame), window_->screen()->availableGeometry());
+    const QRect place = besideMainWindow(window_->frameGeometry(), window_->pagePanelTop(), window->size().grownBy(frame),
+                                         window_->screen()->availableGeometry());
     window->resize(place.size().shrunkBy(frame));
     window->move(place.topLeft());
 }
@@ -242,9 +242,18 @@ void App::showAboutBox()
     about_->raise();
 }
 
-bool App::_AboutMenuItem_Action() { return shell_->_AboutMenuItem_Action(); }
-bool App::_ShowLogMenuItem_Action() { return shell_->_ShowLogMenuItem_Action(); }
-bool App::_ShowSkillsMenuItem_Action() { return shell_->_ShowSkillsMenuItem_Action(); }
+bool App::_AboutMenuItem_Action()
+{
+    return shell_->_AboutMenuItem_Action();
+}
+bool App::_ShowLogMenuItem_Action()
+{
+    return shell_->_ShowLogMenuItem_Action();
+}
+bool App::_ShowSkillsMenuItem_Action()
+{
+    return shell_->_ShowSkillsMenuItem_Action();
+}
 
 namespace {
 

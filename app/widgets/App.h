@@ -88,9 +88,9 @@ private:
     SkillBrowser* skills_ = nullptr;
     AboutBox* about_ = nullptr;
     QHash<QString, QAction*> items_;
-    QStringList pendingOpens_; // files the desktop handed over before the window existed
+    QStringList pendingOpens_;  // files the desktop handed over before the window existed
     QString characterDatabase_; // empty until asked for
     bool scratch_ = false;
-    QString handedOver_;    // the file a later start handed over, waiting for a dialog to close
-    QTimer handOverRetry_;  // looks again whether the way is clear
+    QString handedOver_;   // the file a later start handed over, waiting for a dialog to close
+    QTimer handOverRetry_; // looks again whether the way is clear
 };

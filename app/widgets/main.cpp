@@ -89,8 +89,7 @@ int main(int argc, char** argv)
     case SingleInstance::Start::HandedOver:
         return 0;
     case SingleInstance::Start::Unanswered:
-        std::fprintf(stderr,
-                     "corvantis: Corvantis is already running on %s but does not answer; not starting a second one\n",
+        std::fprintf(stderr, "corvantis: Corvantis is already running on %s but does not answer; not starting a second one\n",
                      qPrintable(app.characterDatabase()));
         return 1;
     case SingleInstance::Start::Running:

@@ -2,9 +2,9 @@
 
 #include "tools/screenshots/Camera.h"
 #include "tools/screenshots/DialogAnswerer.h"
+#include "wizard/Controls.h"
 #include "wizard/Main.h"
 #include "wizard/widgets/MainWindow.h"
-#include "wizard/Controls.h"
 
 #include <QApplication>
 
@@ -16,9 +16,9 @@ namespace {
 
 // What each page shows, for its file name; page 5 never rests on screen.
 const char* const PageWhat[PageCount] = {
-    "enlistment",       "academy",    "honours",      "branch-choice", "branch-roll",  "assignment",
-    "officer-training", "command",    "special-duty", "cross-training", "reenlistment", "specialist-school",
-    "ocs-branch",       "aide",       "final",        "survival",       "skill",        "mustering-out",
+    "enlistment",       "academy", "honours",      "branch-choice",  "branch-roll",  "assignment",
+    "officer-training", "command", "special-duty", "cross-training", "reenlistment", "specialist-school",
+    "ocs-branch",       "aide",    "final",        "survival",       "skill",        "mustering-out",
 };
 
 // The pages a walk must photograph: all but the assignment cycle.
@@ -53,7 +53,14 @@ const std::vector<CharacterPlan>& plans()
     static const std::vector<CharacterPlan> all = {
         // An academy graduate with honours and Social 11: chooses a branch,
         // trains as an officer, tries command, picks special duties.
-        {"Ilse Varrow", 1, 0, {4, 4, 4, 5, 4, 4, 4, 5, 4, 5, 5, 6}, 0, 0, false, true,
+        {"Ilse Varrow",
+         1,
+         0,
+         {4, 4, 4, 5, 4, 4, 4, 5, 4, 5, 5, 6},
+         0,
+         0,
+         false,
+         true,
          {0, 1, 2, 3, 6, 7, 8, 10, 13, 14, 15, 16, 17}},
         // Enlisted with Social 11: cross-trains, goes to specialist school,
         // then picks a branch among those trained in.
@@ -67,8 +74,7 @@ const std::vector<CharacterPlan>& plans()
 } // namespace
 
 CareerWalk::CareerWalk(MainWindow& window, Dice& dice, Camera& camera, DialogAnswerer& dialogs, std::uint64_t seed)
-    : window_(window), main_(window.main()), dice_(dice), camera_(camera), dialogs_(dialogs),
-      seed_(seed)
+    : window_(window), main_(window.main()), dice_(dice), camera_(camera), dialogs_(dialogs), seed_(seed)
 {
     // Entering the assignment cycle rolls the assignment first: two sixes
     // make it a special duty, while the character still has one to show.
@@ -173,7 +179,9 @@ std::optional<QString> CareerWalk::playCharacter(const CharacterPlan& plan)
     photographShownPage();
     for (int moves = 0; main_.form().currentPage() != Page::Final; ++moves) {
         if (moves == MaxMoves)
-            return QStringLiteral("%1 is stuck on page %2").arg(QString::fromUtf8(plan.name)).arg(pageNumber(main_.form().currentPage()));
+            return QStringLiteral("%1 is stuck on page %2")
+                .arg(QString::fromUtf8(plan.name))
+                .arg(pageNumber(main_.form().currentPage()));
         steerToSpecialDuty_ = aimsMissing(plan, {8, 9, 11, 13});
         if (auto error = move(plan))
             return error;
@@ -281,7 +289,9 @@ std::optional<QString> CareerWalk::move(const CharacterPlan& plan)
         return std::nullopt; // a choice moved the page on
     Control* next = main_.continueButton();
     if (next == nullptr || !main_.usable(*next))
-        return QStringLiteral("%1: Continue cannot be pressed on page %2").arg(QString::fromUtf8(plan.name)).arg(pageNumber(page));
+        return QStringLiteral("%1: Continue cannot be pressed on page %2")
+            .arg(QString::fromUtf8(plan.name))
+            .arg(pageNumber(page));
     main_.press(next->name());
     return std::nullopt;
 }

@@ -3,12 +3,12 @@
 // (`make screenshots` starts a virtual one). It works on a private copy of
 // the bundle's character database, so the bundle's working copy is left as
 // it was.
+#include "wizard/Main.h"
 #include "app/widgets/App.h"
 #include "app/widgets/SkillBrowser.h"
 #include "tools/screenshots/Camera.h"
 #include "tools/screenshots/CareerWalk.h"
 #include "tools/screenshots/DialogAnswerer.h"
-#include "wizard/Main.h"
 #include "wizard/Session.h"
 #include "wizard/widgets/MainWindow.h"
 
@@ -27,8 +27,7 @@ namespace {
 constexpr int MaxCharacters = 60;
 constexpr std::uint64_t Seed = 20240;
 
-template <typename Window>
-Window* findWindow()
+template <typename Window> Window* findWindow()
 {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* window = qobject_cast<Window*>(widget); window != nullptr && window->isVisible())

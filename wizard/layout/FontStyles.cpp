@@ -1,5 +1,5 @@
-#include "wizard/layout/LayoutRow.h"
 #include "wizard/Controls.h"
+#include "wizard/layout/LayoutRow.h"
 
 #include <QHash>
 
@@ -7,12 +7,9 @@ FontStyle fontStyleOf(const QString& name)
 {
     static const QHash<QString, FontStyle> styles = {
         // Seven table buttons share the width of the page.
-        {ctl::SkillRadioButton, FontStyle::NarrowBold},
-        {ctl::SkillRollLabel, FontStyle::Bold},
-        {ctl::SpecialDutyLabel1, FontStyle::Bold},
-        {ctl::SpecialistLabel1, FontStyle::Bold},
-        {ctl::CommandLabel1, FontStyle::Italic},
-        {ctl::CommandLabel3, FontStyle::Italic},
+        {ctl::SkillRadioButton, FontStyle::NarrowBold}, {ctl::SkillRollLabel, FontStyle::Bold},
+        {ctl::SpecialDutyLabel1, FontStyle::Bold},      {ctl::SpecialistLabel1, FontStyle::Bold},
+        {ctl::CommandLabel1, FontStyle::Italic},        {ctl::CommandLabel3, FontStyle::Italic},
     };
     return styles.value(name, FontStyle::Normal);
 }

@@ -1,6 +1,6 @@
 // Page 1: the naval academy, college with or without NOTC, or enlistment.
-#include "wizard/Main.h"
 #include "wizard/Controls.h"
+#include "wizard/Main.h"
 
 #include <algorithm>
 
@@ -28,7 +28,9 @@ void Main::Induct()
     engine_.AddToLog(QStringLiteral("Inducted into service as an enlisted person"));
     form_.at(ctl::NARadioButton, 0).setEnabled(true);
     form_.at(ctl::NARadioButton, 1).setEnabled(true);
-    setEnabled({ctl::NALabel1, ctl::NALabel2, ctl::NALabel3, ctl::CollegeLabel1, ctl::CollegeLabel2, ctl::CollegeLabel3, ctl::NACheckBox}, true);
+    setEnabled({ctl::NALabel1, ctl::NALabel2, ctl::NALabel3, ctl::CollegeLabel1, ctl::CollegeLabel2, ctl::CollegeLabel3,
+                ctl::NACheckBox},
+               true);
     engine_.SetTerm(1, 1);
     engine_.BranchRouting(Page::Assignment);
 }

@@ -21,9 +21,15 @@ bool offersSurvivalModifier(const QString& assignment, const QString& branch)
 
 // Page 13's buttons: the assignment, and the special duty for 0 to 3.
 const char* const AideChoices[10][2] = {
-    {"Special Duty", "Intelligence School"}, {"Special Duty", "Recruiting Duty"}, {"Special Duty", "Command College"},
-    {"Special Duty", "Staff College"},       {"Training", nullptr},               {"Shore Duty", nullptr},
-    {"Patrol", nullptr},                     {"Siege", nullptr},                  {"Strike", nullptr},
+    {"Special Duty", "Intelligence School"},
+    {"Special Duty", "Recruiting Duty"},
+    {"Special Duty", "Command College"},
+    {"Special Duty", "Staff College"},
+    {"Training", nullptr},
+    {"Shore Duty", nullptr},
+    {"Patrol", nullptr},
+    {"Siege", nullptr},
+    {"Strike", nullptr},
     {"Battle", nullptr},
 };
 
@@ -90,8 +96,9 @@ void Main::AssignmentCycle()
     if (officer) {
         flags.Aide = false;
         assignment = flags.CommandAssignment;
-        engine_.AddToLog((flags.Command ? QStringLiteral("Assigned to Command on a ") : QStringLiteral("Assigned to Staff on a ")) +
-                         assignment + QStringLiteral(" mission"));
+        engine_.AddToLog(
+            (flags.Command ? QStringLiteral("Assigned to Command on a ") : QStringLiteral("Assigned to Staff on a ")) +
+            assignment + QStringLiteral(" mission"));
         flags.CommandAttempt = false;
     } else {
         engine_.AddToLog(QStringLiteral("Assigned to ") + assignment + QStringLiteral(" mission"));
@@ -114,8 +121,9 @@ void Main::CommandButton_Action()
 {
     GenerationFlags& flags = engine_.flags;
     if (selected(ctl::CommandRadioButton, 0)) {
-        static const QHash<QString, int> targets = {{QStringLiteral("Line"), 7},        {QStringLiteral("Flight"), 8},  {QStringLiteral("Gunnery"), 9},
-                                                    {QStringLiteral("Engineering"), 10}, {QStringLiteral("Medical"), 11}, {QStringLiteral("Technical"), 12}};
+        static const QHash<QString, int> targets = {{QStringLiteral("Line"), 7},     {QStringLiteral("Flight"), 8},
+                                                    {QStringLiteral("Gunnery"), 9},  {QStringLiteral("Engineering"), 10},
+                                                    {QStringLiteral("Medical"), 11}, {QStringLiteral("Technical"), 12}};
         const int target = targets.value(branches::rollKey(headerText(HeaderField::Branch)), 0);
         const int rank = store_.GetInt(Number::Rank);
         int dm = rank <= 2 ? -2 : rank <= 4 ? -1 : 0;

@@ -12,13 +12,15 @@ namespace {
 
 // Page 9's buttons: the branch and its skill table.
 const char* const XTBranches[5][2] = {
-    {"Crew", "Line/Crew"}, {"Gunnery", "Gunnery"}, {"Engineering", "Engineering"}, {"Medical", "Medical"}, {"Technical", "Technical"},
+    {"Crew", "Line/Crew"},  {"Gunnery", "Gunnery"},     {"Engineering", "Engineering"},
+    {"Medical", "Medical"}, {"Technical", "Technical"},
 };
 
 // The specialist school's skill for each total, 1 to 12.
-const char* const SpecialistSkills[13] = {"",           "Administration", "Medical",  "Liaison",    "Mechanical",
-                                          "Electronics", "Gravitics",      "Vehicle",  "Navigation", "Computer",
-                                          "Ships Boat",  "Communications", "Vacc Suit"};
+const char* const SpecialistSkills[13] = {"",           "Administration", "Medical",    "Liaison",
+                                          "Mechanical", "Electronics",    "Gravitics",  "Vehicle",
+                                          "Navigation", "Computer",       "Ships Boat", "Communications",
+                                          "Vacc Suit"};
 
 // Page 12's buttons; member 0 is "Line" or "Crew".
 const char* const OCSBranches[6] = {"Line", "Flight", "Gunnery", "Engineering", "Medical", "Technical"};

@@ -1,6 +1,6 @@
 // Page 0: enlistment in one of the three navies.
-#include "wizard/Main.h"
 #include "wizard/Controls.h"
+#include "wizard/Main.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The first term's training: the enlisted basic and advanced training on
 // entering page 5, and the officer's two rolls on page 6.
-#include "wizard/Main.h"
 #include "wizard/Controls.h"
+#include "wizard/Main.h"
 
 void Main::registerFirstTerm()
 {

@@ -157,7 +157,9 @@ void Main::HonorsButton_Action()
     if (!medical.enabled() && !flight.enabled()) {
         medical.setEnabled(true);
         flight.setEnabled(true);
-        setEnabled({ctl::HonorsLabel1, ctl::HonorsLabel2, ctl::HonorsLabel3, ctl::HonorsLabel4, ctl::HonorsLabel5, ctl::HonorsLabel6}, true);
+        setEnabled({ctl::HonorsLabel1, ctl::HonorsLabel2, ctl::HonorsLabel3, ctl::HonorsLabel4, ctl::HonorsLabel5,
+                    ctl::HonorsLabel6},
+                   true);
         engine_.SetTerm(1, 1);
         HonoursRouting();
     }

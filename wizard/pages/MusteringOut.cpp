@@ -1,8 +1,8 @@
 // Page 17: benefit rolls on the material and cash tables, the retirement
 // pay, and the weapon dialog for a blade.
+#include "wizard/Controls.h"
 #include "wizard/Host.h"
 #include "wizard/Main.h"
-#include "wizard/Controls.h"
 
 void Main::registerMusteringOut()
 {

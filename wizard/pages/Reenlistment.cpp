@@ -1,6 +1,6 @@
 // Page 10: reenlistment, mustering out or retirement at the end of a term.
-#include "wizard/Main.h"
 #include "wizard/Controls.h"
+#include "wizard/Main.h"
 
 void Main::registerReenlistment()
 {

@@ -7,8 +7,10 @@
 namespace {
 
 // Page 16's buttons: the service table each rolls (button 6: the branch).
-const char* const SkillTables[6] = {"Navy Life", "Shipboard Life", "Shore Duty Life", "Petty Officer", "Command Officer", "Staff Officer"};
-const ControlName SkillColumns[6] = {ctl::SkillNavLabel, ctl::SkillShipLabel, ctl::SkillShoreLabel, ctl::SkillPOLabel, ctl::SkillCOLabel, ctl::SkillSOLabel};
+const char* const SkillTables[6] = {"Navy Life",     "Shipboard Life",  "Shore Duty Life",
+                                    "Petty Officer", "Command Officer", "Staff Officer"};
+const ControlName SkillColumns[6] = {ctl::SkillNavLabel, ctl::SkillShipLabel, ctl::SkillShoreLabel,
+                                     ctl::SkillPOLabel,  ctl::SkillCOLabel,   ctl::SkillSOLabel};
 
 } // namespace
 
@@ -47,7 +49,8 @@ void Main::EnterSkill()
         open(flags.Command ? 4 : 5, true);
     else if (store_.GetInt(Number::Rank) >= 4)
         open(3, true);
-    const bool ashore = flags.SkillAssignment == QLatin1String("Training") || flags.SkillAssignment == QLatin1String("Shore Duty");
+    const bool ashore = flags.SkillAssignment == QLatin1String("Training") ||
+                        flags.SkillAssignment == QLatin1String("Shore Duty");
     open(ashore ? 2 : 1, true);
 
     const QString branch = flags.OfficerXT ? flags.OfficerXTBranch : headerText(HeaderField::Branch);
@@ -73,7 +76,8 @@ void Main::SkillButton_Action()
     flags.OfficerXT = false;
     flags.OfficerXTBranch.clear();
 
-    static const QStringList generic = {QStringLiteral("Blade Combat"), QStringLiteral("Gun Combat"), QStringLiteral("Gunnery"), QStringLiteral("Vehicle")};
+    static const QStringList generic = {QStringLiteral("Blade Combat"), QStringLiteral("Gun Combat"), QStringLiteral("Gunnery"),
+                                        QStringLiteral("Vehicle")};
     engine_.LearnEntry(entry, generic);
     engine_.EndAssignment();
 }

@@ -2,23 +2,23 @@
 
 #include "wizard/Session.h"
 
+#include "wizard/Controls.h"
 #include "wizard/Main.h"
 #include "wizard/widgets/ControlWidgets.h"
 #include "wizard/widgets/SelectSkillDialog.h"
 #include "wizard/widgets/SelectWeaponDialog.h"
-#include "wizard/Controls.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
-#include <QPixmap>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -150,8 +150,7 @@ void MainWindow::centreLabelsOnFields(const Form& form)
         const Control& field = *controls[i + 1];
         const bool isField = field.kind() == ControlKind::Field || field.kind() == ControlKind::EditField ||
                              field.kind() == ControlKind::PopupMenu;
-        if (label.kind() != ControlKind::Label || label.geometry().height() > 24 || !isField ||
-            label.page() != field.page())
+        if (label.kind() != ControlKind::Label || label.geometry().height() > 24 || !isField || label.page() != field.page())
             continue;
         const QRect& a = label.geometry();
         const QRect& b = field.geometry();
@@ -254,8 +253,7 @@ Host::WeaponChoice MainWindow::pickWeapon(const QStringList& weapons, const std:
 
 bool MainWindow::confirmDiscard()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Corvantis"),
-                    QStringLiteral("Discard the character in progress?"),
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Corvantis"), QStringLiteral("Discard the character in progress?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);

@@ -14,8 +14,8 @@ class QTextEdit;
 class SelectSkillDialog : public QDialog {
     Q_OBJECT
 public:
-    SelectSkillDialog(const QString& label, const QStringList& offered,
-                      std::function<QString(const QString&)> describe, QWidget* parent);
+    SelectSkillDialog(const QString& label, const QStringList& offered, std::function<QString(const QString&)> describe,
+                      QWidget* parent);
 
     QString choice() const;
 

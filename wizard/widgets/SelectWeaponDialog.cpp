@@ -8,8 +8,8 @@
 
 SelectWeaponDialog::SelectWeaponDialog(const QStringList& blades, std::function<QString(const QString&)> describe,
                                        std::function<bool(const QString&)> held, QWidget* parent)
-    : QDialog(parent, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      describe_(std::move(describe)), held_(std::move(held))
+    : QDialog(parent, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint), describe_(std::move(describe)),
+      held_(std::move(held))
 {
     setWindowTitle(QStringLiteral("Select Weapon"));
     setWindowModality(Qt::WindowModal);
