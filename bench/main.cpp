@@ -27,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -130,6 +131,65 @@ void benchHostileFiles(Main& headless, SilentHost& host, const QString& resource
     qApp->removeEventFilter(&closer);
 }
 
+// The floor: one bare commit with SQLite's default settings (rollback
+// journal, full synchronisation), which waits for the disk, on a copy of its
+// own so the two journal modes do not meet in one file.
+Figures measureBareCommit(const QString& resources, const QTemporaryDir& work)
+{
+    const QString floorFile = work.filePath(QStringLiteral("floor.rsd"));
+    QFile::copy(QDir(resources).filePath(QStringLiteral("chardata.rsd")), floorFile);
+    return measure(50, [&] {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(floorFile.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(db, "PRAGMA journal_mode = DELETE; UPDATE Characteristics SET Value = Value + 1 WHERE Attribute = 'Cash'",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    });
+}
+
+// What whole careers cost: each press by its page, each career, and the three
+// file commands on each finished character.
+struct CareerFigures {
+    QMap<int, std::vector<double>> byPage;
+    std::vector<double> careerMs, saveMs, openMs, printMs;
+};
+
+// Whole careers by the random player, on the durable database as the
+// application uses it, with every press timed by its page.
+std::optional<CareerFigures> measureCareers(const QString& resources, const QString& chardata, const QTemporaryDir& work,
+                                            int careers)
+{
+    CareerFigures figures;
+    auto careerStart = std::chrono::steady_clock::now();
+    AutoOptions options;
+    options.seed = 1;
+    options.count = careers;
+    options.quiet = true;
+    options.durable = true;
+    options.timeAction = [&](int page, const QString&, double ms) { figures.byPage[page].push_back(ms); };
+    const QString file = work.filePath(QStringLiteral("character.vcx2"));
+    const QString sheet = work.filePath(QStringLiteral("character.pdf"));
+    const auto timed = [](std::vector<double>& into, const std::function<void()>& command) {
+        const auto start = std::chrono::steady_clock::now();
+        command();
+        into.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    };
+    options.inspect = [&](Main& finished, int, std::uint64_t) {
+        const auto now = std::chrono::steady_clock::now();
+        figures.careerMs.push_back(std::chrono::duration<double, std::milli>(now - careerStart).count());
+        // The three file commands on the finished character, as the menu runs them.
+        timed(figures.saveMs, [&] { finished.action([&] { finished.saveTo(file); }); });
+        timed(figures.printMs, [&] { writeFileAtomically(sheet, characterSheetPdf(finished.sheetData())); });
+        timed(figures.openMs, [&] { finished.action([&] { finished.openFrom(file); }); });
+        careerStart = std::chrono::steady_clock::now();
+    };
+    if (const auto error = playAuto(resources, chardata, options)) {
+        std::fprintf(stderr, "corvantis-bench: %s\n", qPrintable(*error));
+        return std::nullopt;
+    }
+    return figures;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -148,18 +208,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // The floor: one bare commit with SQLite's default settings (rollback
-    // journal, full synchronisation), which waits for the disk, on a copy
-    // of its own so the two journal modes do not meet in one file.
-    const QString floorFile = work.filePath(QStringLiteral("floor.rsd"));
-    QFile::copy(QDir(resources).filePath(QStringLiteral("chardata.rsd")), floorFile);
-    const Figures commit = measure(50, [&] {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(floorFile.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(db, "PRAGMA journal_mode = DELETE; UPDATE Characteristics SET Value = Value + 1 WHERE Attribute = 'Cash'",
-                     nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    });
+    const Figures commit = measureBareCommit(resources, work);
     // The store's own commit, as every operation makes it.
     const Figures storeCommit = measure(50, [&] {
         sqlite::Connection db(chardata, sqlite::Access::ReadWrite, nullptr);
@@ -173,50 +222,21 @@ int main(int argc, char** argv)
     const Figures reset = measure(50, [&] { main.action([&] { main.ResetData(); }); });
     const Figures roll = measure(50, [&] { main.press(ctl::UPPButton); });
 
-    // Whole careers by the random player, on the durable database as the
-    // application uses it, with every press timed by its page.
-    QMap<int, std::vector<double>> byPage;
-    std::vector<double> careerMs;
-    auto careerStart = std::chrono::steady_clock::now();
-    AutoOptions options;
-    options.seed = 1;
-    options.count = careers;
-    options.quiet = true;
-    options.durable = true;
-    options.timeAction = [&](int page, const QString&, double ms) { byPage[page].push_back(ms); };
-    std::vector<double> saveMs, openMs, printMs;
-    const QString file = work.filePath(QStringLiteral("character.vcx2"));
-    const QString sheet = work.filePath(QStringLiteral("character.pdf"));
-    const auto timed = [](std::vector<double>& into, const std::function<void()>& command) {
-        const auto start = std::chrono::steady_clock::now();
-        command();
-        into.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    };
-    options.inspect = [&](Main& finished, int, std::uint64_t) {
-        const auto now = std::chrono::steady_clock::now();
-        careerMs.push_back(std::chrono::duration<double, std::milli>(now - careerStart).count());
-        // The three file commands on the finished character, as the menu runs them.
-        timed(saveMs, [&] { finished.action([&] { finished.saveTo(file); }); });
-        timed(printMs, [&] { writeFileAtomically(sheet, characterSheetPdf(finished.sheetData())); });
-        timed(openMs, [&] { finished.action([&] { finished.openFrom(file); }); });
-        careerStart = std::chrono::steady_clock::now();
-    };
-    if (const auto error = playAuto(resources, chardata, options)) {
-        std::fprintf(stderr, "corvantis-bench: %s\n", qPrintable(*error));
+    const auto figures = measureCareers(resources, chardata, work, careers);
+    if (!figures)
         return 1;
-    }
 
     std::printf("corvantis-bench: database in %s\n", qPrintable(work.path()));
     report(QStringLiteral("bare SQLite commit (floor)"), commit, commit.median);
     report(QStringLiteral("store commit"), storeCommit, commit.median);
     report(QStringLiteral("ResetData"), reset, commit.median);
     report(QStringLiteral("Roll"), roll, commit.median);
-    for (auto it = byPage.cbegin(); it != byPage.cend(); ++it)
+    for (auto it = figures->byPage.cbegin(); it != figures->byPage.cend(); ++it)
         report(QStringLiteral("Continue on page %1").arg(it.key()), summarise(it.value()), commit.median);
-    report(QStringLiteral("whole career"), summarise(careerMs), commit.median);
-    report(QStringLiteral("Save Character"), summarise(saveMs), commit.median);
-    report(QStringLiteral("Open Character"), summarise(openMs), commit.median);
-    report(QStringLiteral("Print (to PDF)"), summarise(printMs), commit.median);
+    report(QStringLiteral("whole career"), summarise(figures->careerMs), commit.median);
+    report(QStringLiteral("Save Character"), summarise(figures->saveMs), commit.median);
+    report(QStringLiteral("Open Character"), summarise(figures->openMs), commit.median);
+    report(QStringLiteral("Print (to PDF)"), summarise(figures->printMs), commit.median);
     benchHostileFiles(main, host, resources, work.path(), commit.median);
     return 0;
 }

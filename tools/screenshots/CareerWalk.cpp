@@ -190,12 +190,57 @@ std::optional<QString> CareerWalk::playCharacter(const CharacterPlan& plan)
     return std::nullopt;
 }
 
+void CareerWalk::pick(ControlName group, int member)
+{
+    if (member >= 0)
+        main_.select(group, member);
+}
+
+void CareerWalk::chooseSchool(const CharacterPlan& plan)
+{
+    pick(ctl::NARadioButton, plan.school);
+    if (plan.notc && usable(ctl::NACheckBox))
+        main_.check(ctl::NACheckBox, true);
+    const int honours = plan.honours ? 6 : 1;
+    if (plan.school == 0)
+        queue({6, 6, 6, 6, honours, honours}); // admitted, graduates
+    else if (plan.school == 1 && plan.notc)
+        queue({6, 6, 6, 6, 6, 6, honours, honours}); // admitted, graduates, NOTC
+    else if (plan.school == 1)
+        queue({6, 6, 6, 6, honours, honours});
+}
+
+// The duty roll, for the special duty page still to be shown.
+void CareerWalk::steerSpecialDuty()
+{
+    const bool officer = main_.value(Flag::Officer);
+    main_.check(ctl::SpecialDutyCheckBox, false);
+    if (officer && missing(13))
+        queue({4, 6}); // attaché or aide, then the aide's post
+    else if (!officer && missing(9))
+        queue({1}); // cross-training
+    else if (!officer && missing(11))
+        queue({2}); // specialist school
+}
+
+// Serves on while the character has pages left to show.
+void CareerWalk::chooseReenlistment(const CharacterPlan& plan)
+{
+    const int term = main_.value(Number::Term);
+    bool stays = false;
+    for (int aim : plan.aims)
+        stays = stays || (aim != 10 && aim != 14 && aim != 17 && missing(aim));
+    if (stays && term < 6 && usable(ctl::ReenlistRadioButton, 0)) {
+        pick(ctl::ReenlistRadioButton, 0);
+        queue({6, 6});
+    } else {
+        pick(ctl::ReenlistRadioButton, 1);
+        queue({1, 1}); // only a twelve keeps a character in service
+    }
+}
+
 std::optional<QString> CareerWalk::move(const CharacterPlan& plan)
 {
-    const auto pick = [this](ControlName group, int member) {
-        if (member >= 0)
-            main_.select(group, member);
-    };
     const Page page = main_.form().currentPage();
     dice_.clearQueue();
     switch (page) {
@@ -203,19 +248,9 @@ std::optional<QString> CareerWalk::move(const CharacterPlan& plan)
         pick(ctl::ServiceRadioButton, plan.navy);
         queue({6, 6});
         break;
-    case Page::NA: {
-        pick(ctl::NARadioButton, plan.school);
-        if (plan.notc && usable(ctl::NACheckBox))
-            main_.check(ctl::NACheckBox, true);
-        const int honours = plan.honours ? 6 : 1;
-        if (plan.school == 0)
-            queue({6, 6, 6, 6, honours, honours}); // admitted, graduates
-        else if (plan.school == 1 && plan.notc)
-            queue({6, 6, 6, 6, 6, 6, honours, honours}); // admitted, graduates, NOTC
-        else if (plan.school == 1)
-            queue({6, 6, 6, 6, honours, honours});
+    case Page::NA:
+        chooseSchool(plan);
         break;
-    }
     case Page::Honors:
         pick(ctl::HonorsRadioButton, 2); // neither school
         break;
@@ -229,36 +264,15 @@ std::optional<QString> CareerWalk::move(const CharacterPlan& plan)
     case Page::Command:
         pick(ctl::CommandRadioButton, 0);
         break;
-    case Page::SpecialDuty: {
-        // The duty roll, for the special duty page still to be shown.
-        const bool officer = main_.value(Flag::Officer);
-        main_.check(ctl::SpecialDutyCheckBox, false);
-        if (officer && missing(13))
-            queue({4, 6}); // attaché or aide, then the aide's post
-        else if (!officer && missing(9))
-            queue({1}); // cross-training
-        else if (!officer && missing(11))
-            queue({2}); // specialist school
+    case Page::SpecialDuty:
+        steerSpecialDuty();
         break;
-    }
     case Page::BranchXT:
         pick(ctl::BranchXTRadioButton, anyUsable(ctl::BranchXTRadioButton));
         break;
-    case Page::Reenlist: {
-        // Serves on while the character has pages left to show.
-        const int term = main_.value(Number::Term);
-        bool stays = false;
-        for (int aim : plan.aims)
-            stays = stays || (aim != 10 && aim != 14 && aim != 17 && missing(aim));
-        if (stays && term < 6 && usable(ctl::ReenlistRadioButton, 0)) {
-            pick(ctl::ReenlistRadioButton, 0);
-            queue({6, 6});
-        } else {
-            pick(ctl::ReenlistRadioButton, 1);
-            queue({1, 1}); // only a twelve keeps a character in service
-        }
+    case Page::Reenlist:
+        chooseReenlistment(plan);
         break;
-    }
     case Page::BranchOCS:
         pick(ctl::BranchOCSRadioButton, anyUsable(ctl::BranchOCSRadioButton));
         break;

@@ -36,6 +36,11 @@ private:
     std::optional<QString> playCharacter(const CharacterPlan& plan);
     // One move on the shown page: its choices, the rolls it needs, Continue.
     std::optional<QString> move(const CharacterPlan& plan);
+    // The choices of the pages that take more than one.
+    void chooseSchool(const CharacterPlan& plan);
+    void steerSpecialDuty();
+    void chooseReenlistment(const CharacterPlan& plan);
+    void pick(ControlName group, int member);
     void photographShownPage();
     bool missing(int page) const;
     bool aimsMissing(const CharacterPlan& plan, std::initializer_list<int> pages) const;
