@@ -3,6 +3,7 @@
 #include "engine/Module1.h"
 
 #include "engine/BranchNames.h"
+#include "engine/RollBook.h"
 
 #include "rules/RuleDatabase.h"
 #include "store/CharacterStore.h"
@@ -21,10 +22,11 @@ const char* assignmentFor(int total)
 
 QString Module1::GetAssignment()
 {
-    const int dm = store_.GetBool(Flag::College) && !store_.GetBool(Flag::Officer) ? 1 : 0;
     QString assignment;
     do {
-        assignment = QLatin1String(assignmentFor(std::min(12, Roll2Dice() + dm)));
+        RollRecord& roll = Roll(rolls::assignment());
+        assignment = QLatin1String(assignmentFor(std::min(12, roll.total)));
+        roll.outcome = assignment;
         // An officer on cross-training never draws special duty.
     } while (flags.OfficerXT && assignment == QLatin1String("Special Duty"));
     return assignment;
@@ -45,46 +47,33 @@ int Module1::GetSurvival(const QString& branch, const QString& assignment)
 {
     const QString key = branches::rollKey(branch);
     const int number = rollNumber("select Branch, Assignment, Roll from SurvivalRoll", key, assignment);
-    int dm = 0;
-    if (key == QLatin1String("Line")) {
-        static const QStringList skills = {QStringLiteral("Mechanical"),    QStringLiteral("Electronics"),
-                                           QStringLiteral("Handgun"),       QStringLiteral("Submachinegun"),
-                                           QStringLiteral("Laser Weapons"), QStringLiteral("Navigation"),
-                                           QStringLiteral("Computer"),      QStringLiteral("Liaison"),
-                                           QStringLiteral("Zero-G Combat"), QStringLiteral("Vacc Suit")};
-        dm = store_.SkillLevel2(skills) ? 1 : 0;
-    } else if (key == QLatin1String("Flight")) {
-        dm = store_.SkillLevel(QStringLiteral("Pilot"));
-    } else if (key == QLatin1String("Engineering")) {
-        dm = store_.SkillLevel(QStringLiteral("Engineering")) >= 4 ? 1 : 0;
-    }
-    const int total = Roll2Dice() + dm - flags.SurvivalDM;
-    if (total > number)
-        return 1;
-    return total == number ? -1 : 0;
+    RollRecord& roll = Roll(rolls::survival(key, number), {rolls::chosen(-flags.SurvivalDM)});
+    roll.target = QStringLiteral("%1+ (%2 injures)").arg(number + 1).arg(number);
+    const int result = roll.total > number ? 1 : roll.total == number ? -1 : 0;
+    roll.outcome = result > 0 ? QStringLiteral("survived") : result < 0 ? QStringLiteral("injured") : QStringLiteral("killed");
+    return result;
 }
 
 int Module1::GetDecoration(const QString& branch, const QString& assignment)
 {
     const QString key = branches::rollKey(branch);
     const int number = rollNumber("select Branch, Assignment, Roll from DecorationRoll", key, assignment);
-    int dm = 0;
-    if (key == QLatin1String("Gunnery")) {
-        dm = store_.GetInt(Number::Dexterity) >= 10 ? 1 : 0;
-    } else if (key == QLatin1String("Flight") && store_.GetBool(Flag::Officer) &&
-               (assignment == QLatin1String("Battle") || assignment == QLatin1String("Strike"))) {
-        static const int byRank[11] = {0, 1, 1, 2, 3, 4, 5, 5, 6, 6, 6};
-        const int rank = store_.GetInt(Number::Rank);
-        dm = rank >= 1 && rank <= 10 ? byRank[rank] : 0;
-    }
-    const int total = Roll2Dice() + dm + flags.SurvivalDM;
+    RollRecord& roll = Roll(rolls::decoration(key, assignment, number), {rolls::chosen(flags.SurvivalDM)});
+    const int total = roll.total;
+    int result = 0;
     if (number == 0)
-        return 0;
-    if (total >= number + 6)
-        return 3;
-    if (total >= number + 3)
-        return 2;
-    return total >= number ? 1 : 0;
+        result = 0;
+    else if (total >= number + 6)
+        result = 3;
+    else if (total >= number + 3)
+        result = 2;
+    else
+        result = total >= number ? 1 : 0;
+    static const char* const names[4] = {"none", "MCUF", "MCG", "SEH"};
+    roll.target = number == 0 ? QStringLiteral("no decoration here")
+                              : QStringLiteral("%1+ (MCG %2+, SEH %3+)").arg(number).arg(number + 3).arg(number + 6);
+    roll.outcome = QLatin1String(names[result]);
+    return result;
 }
 
 bool Module1::GetPromotion(const QString& branch, const QString& assignment)
@@ -93,27 +82,14 @@ bool Module1::GetPromotion(const QString& branch, const QString& assignment)
     const int number = rollNumber("select Branch, Assignment, Roll from PromotionRoll", key, assignment);
     if (number == 0 || (number < 0 && store_.GetBool(Flag::Officer)))
         return false;
-    const int target = number < 0 ? -number : number;
-    int dm = 0;
-    if (key == QLatin1String("Line")) {
-        dm = (store_.GetInt(Number::Education) >= 8 ? 1 : 0) + (store_.GetInt(Number::Social) >= 9 ? 1 : 0);
-    } else if (key == QLatin1String("Gunnery")) {
-        dm = store_.GetInt(Number::Dexterity) >= 9 ? 1 : 0;
-    } else if (key == QLatin1String("Medical")) {
-        dm = store_.SkillLevel5({QStringLiteral("Medical")}) ? 1 : 0;
-    } else if (key == QLatin1String("Technical")) {
-        dm = store_.SkillLevel3({QStringLiteral("Mechanical"), QStringLiteral("Electronics"), QStringLiteral("Gravitics"),
-                                 QStringLiteral("Computer"), QStringLiteral("Jack-o-T")})
-                 ? 1
-                 : 0;
-    }
-    return Roll2Dice() + dm + flags.DecorationDM >= target;
+    return Passes(rolls::promotion(key, number < 0 ? -number : number), QStringLiteral("promoted"),
+                  QStringLiteral("not promoted"), {rolls::chosen(flags.DecorationDM, QStringLiteral("decorations"))});
 }
 
 bool Module1::GetSkill(const QString& branch, const QString& assignment)
 {
     const int number = rollNumber("select Branch, Assignment, Roll from SkillsRoll", branches::rollKey(branch), assignment);
-    return number != 0 && Roll2Dice() >= number;
+    return number != 0 && Passes(rolls::skillRoll(number), QStringLiteral("a skill"), QStringLiteral("no skill"));
 }
 
 void Module1::DoAssignment(const QString& assignment)

@@ -1,28 +1,34 @@
 // Mustering-out benefits: the material and cash tables and the blades of
 // the weapon dialog.
 #include "engine/Module1.h"
+#include "engine/RollBook.h"
 
 #include "rules/RuleDatabase.h"
 #include "store/CharacterStore.h"
 
 QString Module1::GetMaterialBenefit(bool rankModifier)
 {
-    const int roll = Roll1Die() + (rankModifier ? 1 : 0);
+    RollRecord& roll = Roll(rolls::materialBenefit(), {rolls::option(rolls::materialRankOption(), rankModifier)});
+    roll.outcome = QStringLiteral("no benefit");
     if (const auto rows = rules_.select("select Roll, Benefit from Material"))
         for (const QStringList& row : *rows)
-            if (row.value(0).toInt() == roll)
+            if (row.value(0).toInt() == roll.total) {
+                roll.outcome = row.value(1);
                 return row.value(1);
+            }
     return {};
 }
 
 int Module1::GetCashBenefit()
 {
-    const int modifier = store_.HasGambling() ? 1 : 0;
-    const int roll = Roll1Die() + modifier;
+    RollRecord& roll = Roll(rolls::cashBenefit());
+    roll.outcome = QStringLiteral("Cr 0");
     if (const auto rows = rules_.select("select Roll, Benefit from Cash"))
         for (const QStringList& row : *rows)
-            if (row.value(0).toInt() == roll)
+            if (row.value(0).toInt() == roll.total) {
+                roll.outcome = QStringLiteral("Cr ") + row.value(1);
                 return row.value(1).toInt();
+            }
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #include "engine/Module1.h"
 
 #include "engine/BranchNames.h"
+#include "engine/RollBook.h"
 
 #include "store/CharacterStore.h"
 
@@ -40,15 +41,21 @@ void Module1::BranchRouting(Page noChoicePage)
 
 void Module1::GetBranch()
 {
+    RecordBranch(RollBranch({}), false);
+}
+
+QString Module1::RollBranch(const std::vector<Modifier>& options)
+{
     const bool officer = store_.GetBool(Flag::Officer);
-    const int modifier = store_.GetString(Text::NavyType) == QLatin1String("Imperial") ? -2 : 0;
     const QString current = view_.headerText(HeaderField::Branch);
     // Never the current branch: the table's six totals always hold two.
     QString branch;
     do {
-        branch = BranchFor(Roll1Die() + modifier, officer);
+        RollRecord& roll = Roll(rolls::branch(), options);
+        branch = BranchFor(roll.total, officer);
+        roll.outcome = branches::same(branch, current) ? branch + QStringLiteral(", the branch already held: again") : branch;
     } while (branches::same(branch, current));
-    RecordBranch(branch, false);
+    return branch;
 }
 
 void Module1::RecordBranch(const QString& branch, bool chosen)

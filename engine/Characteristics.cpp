@@ -25,6 +25,34 @@ int Module1::Roll2Dice()
     return first + Roll1Die();
 }
 
+RollRecord& Module1::Roll(const RollDefinition& definition, std::vector<Modifier> chosen)
+{
+    RollRecord record;
+    record.name = definition.name;
+    record.dice = definition.dice;
+    record.base = definition.base;
+    record.modifiers = definition.modifiersFor(store_);
+    for (Modifier& m : chosen)
+        if (m.value != 0)
+            record.modifiers.push_back(std::move(m));
+    for (int i = 0; i < definition.dice; ++i)
+        record.faces.push_back(Roll1Die());
+    record.total = record.sumOfFaces() + offsetOf(definition, record.modifiers);
+    if (definition.target > 0)
+        record.target = definition.targetCaption();
+    rolls_.push_back(std::move(record));
+    return rolls_.back();
+}
+
+bool Module1::Passes(const RollDefinition& definition, const QString& passed, const QString& failed,
+                     std::vector<Modifier> chosen)
+{
+    RollRecord& record = Roll(definition, std::move(chosen));
+    const bool passes = record.total >= definition.target;
+    record.outcome = passes ? passed : failed;
+    return passes;
+}
+
 void Module1::stepCharacteristic(const QString& key, int delta, const char* logFormat)
 {
     const Characteristic* c = find(key);

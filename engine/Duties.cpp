@@ -3,6 +3,8 @@
 #include "engine/Module1.h"
 
 #include "engine/BranchNames.h"
+#include "engine/RollBook.h"
+#include "engine/RollOutcomes.h"
 
 #include "rules/RuleDatabase.h"
 #include "store/CharacterStore.h"
@@ -77,11 +79,21 @@ QString Module1::GetSpecialDuty(int roll)
     return duty;
 }
 
+QString Module1::RollSpecialDuty(bool option)
+{
+    RollRecord& roll = Roll(rolls::specialDuty(), {rolls::option(rolls::specialDutyOption(), option)});
+    const QString duty = GetSpecialDuty(roll.total);
+    roll.outcome = duty.isEmpty() ? QStringLiteral("no duty") : duty;
+    return duty;
+}
+
 QString Module1::SplitAttacheAide(const QString& duty)
 {
     if (duty != QLatin1String("Naval Attache/Aide"))
         return duty;
-    return Roll1Die() <= 4 ? QStringLiteral("Naval Attache") : QStringLiteral("Flag Officer's Aide");
+    return Passes(rolls::attacheOrAide(), QStringLiteral("Flag Officer's Aide"), QStringLiteral("Naval Attache"))
+               ? QStringLiteral("Flag Officer's Aide")
+               : QStringLiteral("Naval Attache");
 }
 
 QStringList Module1::GetXTSet()
@@ -111,7 +123,7 @@ void Module1::school(const QString& duty)
     }
     AddToLog(QStringLiteral("Assigned to ") + duty);
     for (const QString& skill : school->studied) {
-        if (Roll1Die() < school->threshold)
+        if (!Passes(rolls::schoolSkill(duty, skill, school->threshold), rolled::learned(), rolled::notLearned()))
             continue;
         LearnEntry(skill, {QStringLiteral("Gun Combat")});
         flags.SkillSelection.clear();
@@ -172,7 +184,7 @@ void Module1::DoSpecialDuty(const QString& duty)
         AddToLog(QStringLiteral("Assigned to Recruiting Duty"));
         AddSkill(QStringLiteral("Recruiting"));
         AddToLog(QStringLiteral("Recruiting +1"));
-        if (!officer && Roll1Die() >= 4) {
+        if (!officer && Passes(rolls::recruitingAdministration(), rolled::learned(), rolled::notLearned())) {
             AddSkill(QStringLiteral("Administration"));
             AddToLog(QStringLiteral("Administration +1"));
         }

@@ -7,8 +7,11 @@
 #include "engine/Dice.h"
 #include "engine/EngineView.h"
 #include "engine/GenerationFlags.h"
+#include "engine/Roll.h"
 
 #include <QString>
+
+#include <deque>
 
 class CharacterStore;
 class RuleDatabase;
@@ -29,6 +32,18 @@ public:
     // Dice, characteristics, noble titles and the log.
     int Roll1Die() { return dice_.roll(); }
     int Roll2Dice();
+    // Rolls from a definition with the character's modifiers and any
+    // `chosen` ones, and keeps the record for the roll list; the caller
+    // writes the record's outcome.
+    RollRecord& Roll(const RollDefinition& definition, std::vector<Modifier> chosen = {});
+    // A roll against its target: true when it passes, the outcome `passed`
+    // or `failed`.
+    bool Passes(const RollDefinition& definition, const QString& passed, const QString& failed,
+                std::vector<Modifier> chosen = {});
+    // Every roll of the character on screen, in order; forgotten when a new
+    // character starts.
+    const std::deque<RollRecord>& rolls() const { return rolls_; }
+    void forgetRolls() { rolls_.clear(); }
     // Raises the characteristic named by the 4th to 6th characters of a table
     // entry such as "+1 Str" by one, up to 15.
     void IncAttribute(const QString& entry);
@@ -70,6 +85,9 @@ public:
     // otherwise a rolled branch and the page the caller names.
     void BranchRouting(Page noChoicePage);
     void GetBranch();
+    // Rolls on the branch table, with page 4's options, until the total
+    // gives a branch other than the current one.
+    QString RollBranch(const std::vector<Modifier>& options);
     // The branch table: a total of 1D plus modifiers.
     static QString BranchFor(int total, bool officer);
     // Records a branch, or in officer cross-training the next assignment's
@@ -89,6 +107,8 @@ public:
 
     // Special duty.
     QString GetSpecialDuty(int roll);
+    // The special duty roll, with page 8's +1 option when taken.
+    QString RollSpecialDuty(bool option);
     void DoSpecialDuty(const QString& duty);
     void DoOCS();
     QStringList GetXTSet();
@@ -112,6 +132,8 @@ private:
     void enterOCS();
 
     QString drawEntry(const char* query, const QString& key, int total);
+    // Rolls `definition` and reads the entry of its total.
+    QString drawOn(const RollDefinition& definition, const char* query, const QString& key);
 
     void stepCharacteristic(const QString& key, int delta, const char* logFormat);
 
@@ -119,4 +141,5 @@ private:
     RuleDatabase& rules_;
     Dice& dice_;
     EngineView& view_;
+    std::deque<RollRecord> rolls_;
 };

@@ -3,43 +3,10 @@
 #include "engine/Module1.h"
 
 #include "engine/BranchNames.h"
+#include "engine/RollBook.h"
 
 #include "rules/RuleDatabase.h"
 #include "store/CharacterStore.h"
-
-namespace {
-
-// The navy's modifier on the branch tables.
-int navyModifier(const QString& navy)
-{
-    if (navy == QLatin1String("Imperial"))
-        return 2;
-    if (navy == QLatin1String("Subsector"))
-        return 1;
-    return 0;
-}
-
-// The rank modifier of a service table; `capped` gives the skill page's
-// upper bounds (the two only differ above the ladders' ends).
-int serviceModifier(const QString& category, bool officer, int rank, bool capped)
-{
-    if (category == QLatin1String("Navy Life") || category == QLatin1String("Shipboard Life") ||
-        category == QLatin1String("Shore Duty Life"))
-        return officer ? 4 : 0;
-    if (category == QLatin1String("Command Officer") || category == QLatin1String("Staff Officer")) {
-        if (rank >= 4 && rank <= 6)
-            return 2;
-        return rank >= 7 && (!capped || rank <= 10) ? 4 : 0;
-    }
-    if (category == QLatin1String("Petty Officer")) {
-        if (rank == 5 || rank == 6)
-            return 2;
-        return rank >= 7 && (!capped || rank <= 9) ? 4 : 0;
-    }
-    return 0;
-}
-
-} // namespace
 
 QStringList Module1::GetAllSkills()
 {
@@ -74,6 +41,14 @@ QStringList Module1::GetBranchSkillSet(const QString& branch)
     return entries;
 }
 
+QString Module1::drawOn(const RollDefinition& definition, const char* query, const QString& key)
+{
+    RollRecord& roll = Roll(definition);
+    const QString entry = drawEntry(query, key, roll.total);
+    roll.outcome = entry.isEmpty() ? QStringLiteral("no entry") : entry;
+    return entry;
+}
+
 QString Module1::drawEntry(const char* query, const QString& key, int total)
 {
     const auto rows = rules_.select(query);
@@ -87,8 +62,7 @@ QString Module1::drawEntry(const char* query, const QString& key, int total)
 
 QString Module1::GetBranchTableSkill(const QString& branch)
 {
-    const int total = Roll1Die() + navyModifier(store_.GetString(Text::NavyType));
-    return drawEntry("select Branch, Roll, Skill from BranchSkills", branches::skillTableKey(branch), total);
+    return drawOn(rolls::branchSkills(), "select Branch, Roll, Skill from BranchSkills", branches::skillTableKey(branch));
 }
 
 QString Module1::GetBranchSkill(const QString& branchKey)
@@ -97,22 +71,19 @@ QString Module1::GetBranchSkill(const QString& branchKey)
     const bool known = navy == QLatin1String("Imperial") || navy == QLatin1String("Subsector") ||
                        navy == QLatin1String("Planetary");
     // Without a navy no die is rolled and no row matches.
-    const int total = known ? Roll1Die() + navyModifier(navy) : 0;
-    return drawEntry("select Branch, Roll, Skill from BranchSkills", branchKey, total);
+    if (!known)
+        return drawEntry("select Branch, Roll, Skill from BranchSkills", branchKey, 0);
+    return drawOn(rolls::branchSkills(), "select Branch, Roll, Skill from BranchSkills", branchKey);
 }
 
 QString Module1::GetServiceTableSkill(const QString& category)
 {
-    const int modifier = serviceModifier(category, store_.GetBool(Flag::Officer), store_.GetInt(Number::Rank), false);
-    const int total = Roll1Die() + modifier;
-    return drawEntry("select Category, Roll, Skill from ServiceSkills", category, total);
+    return drawOn(rolls::serviceTable(category, false), "select Category, Roll, Skill from ServiceSkills", category);
 }
 
 QString Module1::GetSkillTableSkill(const QString& category)
 {
-    const int modifier = serviceModifier(category, store_.GetBool(Flag::Officer), store_.GetInt(Number::Rank), true);
-    const int total = Roll1Die() + modifier;
-    return drawEntry("select Category, Roll, Skill from ServiceSkills", category, total);
+    return drawOn(rolls::serviceTable(category, true), "select Category, Roll, Skill from ServiceSkills", category);
 }
 
 void Module1::DoSkillPicker()

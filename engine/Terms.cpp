@@ -1,6 +1,7 @@
 // Terms, a year of age with its aging rolls, and promotion up the rank ladder.
 #include "engine/Characteristics.h"
 #include "engine/Module1.h"
+#include "engine/RollBook.h"
 
 #include "rules/RuleDatabase.h"
 #include "store/CharacterStore.h"
@@ -57,10 +58,11 @@ void Module1::IncAge()
     for (std::size_t i = 0; i < 4; ++i) {
         if (row->targets[i] == 0)
             continue;
-        if (Roll2Dice() >= row->targets[i]) {
+        const QString key = QLatin1String(Characteristics[i].key);
+        if (Passes(rolls::aging(key, row->targets[i]), QStringLiteral("aged"), QStringLiteral("unchanged"))) {
             const int loss = i == 3 ? row->intLoss : row->loss;
             for (int n = 0; n < loss; ++n)
-                DecAttribute(QLatin1String(Characteristics[i].key));
+                DecAttribute(key);
         }
     }
 }

@@ -404,6 +404,7 @@ void Main::ResetData()
     // Every flag, not only those the pages would otherwise read stale: a new
     // character starts exactly as the first one of a fresh start does.
     engine_.flags = GenerationFlags{};
+    engine_.forgetRolls();
     CashRolls = 0;
     TotalRolls = 0;
     file_.clearDates();

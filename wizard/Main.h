@@ -138,7 +138,8 @@ private:
     void CollegeApplication(Control& academy, Control& college);
     void CollegeGraduation();
     // 2D, plus dm when the attribute is at least atLeast.
-    int schoolRoll(Number attribute, int atLeast, int dm);
+    void educationGain(const RollDefinition& roll);
+    std::vector<Modifier> branchOptions();
     void closeSchool(Control& school, Control& other, std::initializer_list<ControlName> captions);
     void failedToGraduate(const QString& school);
     void afterGraduation();

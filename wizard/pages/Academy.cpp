@@ -1,4 +1,6 @@
 // Page 1: the naval academy, college with or without NOTC, or enlistment.
+#include "engine/RollBook.h"
+#include "engine/RollOutcomes.h"
 #include "wizard/Controls.h"
 #include "wizard/Main.h"
 
@@ -35,10 +37,13 @@ void Main::Induct()
     engine_.BranchRouting(Page::Assignment);
 }
 
-int Main::schoolRoll(Number attribute, int atLeast, int dm)
+// The education a school adds: its roll, but at least 1.
+void Main::educationGain(const RollDefinition& roll)
 {
-    const int roll = engine_.Roll2Dice();
-    return roll + (store_.GetInt(attribute) >= atLeast ? dm : 0);
+    RollRecord& record = engine_.Roll(roll);
+    const int gain = std::max(1, record.total);
+    record.outcome = QStringLiteral("Edu +") + QString::number(gain);
+    educationStep(gain);
 }
 
 void Main::NAButton_Action()
@@ -93,13 +98,13 @@ void Main::afterGraduation()
 
 void Main::AcademyApplication(Control& academy, Control& college)
 {
-    if (schoolRoll(Number::Social, 10, 2) < 10) {
+    if (!engine_.Passes(rolls::academyAdmission(), rolled::admitted(), rolled::refused())) {
         engine_.AddToLog(QStringLiteral("Denied admission to Naval Academy"));
         closeSchool(academy, college, {ctl::NALabel1, ctl::NALabel2, ctl::NALabel3});
         return;
     }
     engine_.AddToLog(QStringLiteral("Admitted to Naval Academy"));
-    if (schoolRoll(Number::Intelligence, 8, 2) < 9)
+    if (!engine_.Passes(rolls::academyGraduation(), rolled::graduated(), rolled::failed()))
         failedToGraduate(QStringLiteral("Naval Academy"));
     else
         AcademyGraduation();
@@ -111,30 +116,29 @@ void Main::AcademyGraduation()
 {
     store_.SaveBool(Flag::Academy, true);
     store_.SaveBool(Flag::Officer, true);
-    if (schoolRoll(Number::Intelligence, 9, 1) >= 9) {
+    if (engine_.Passes(rolls::academyHonours(), rolled::honours(), rolled::noHonours())) {
         store_.SaveBool(Flag::Honors, true);
         engine_.AddToLog(QStringLiteral("Graduated from Naval Academy with honors"));
     } else {
         engine_.AddToLog(QStringLiteral("Graduated from Naval Academy"));
     }
     engine_.IncRank();
-    const int gain = engine_.Roll1Die() - 3 + (store_.GetInt(Number::Intelligence) >= 9 ? 1 : 0);
-    educationStep(std::max(1, gain));
-    for (const char* skill : {"Vacc Suit", "Navigation", "Engineering"})
-        if (engine_.Roll1Die() >= 4)
-            engine_.LearnEntry(QLatin1String(skill));
+    educationGain(rolls::academyEducation());
+    for (const QString& skill : rolls::academySkills())
+        if (engine_.Passes(rolls::academySkill(skill), rolled::learned(), rolled::notLearned()))
+            engine_.LearnEntry(skill);
     afterGraduation();
 }
 
 void Main::CollegeApplication(Control& academy, Control& college)
 {
-    if (schoolRoll(Number::Education, 9, 2) < 9) {
+    if (!engine_.Passes(rolls::collegeAdmission(), rolled::admitted(), rolled::refused())) {
         engine_.AddToLog(QStringLiteral("Denied admission to College"));
         closeSchool(college, academy, {ctl::CollegeLabel1, ctl::CollegeLabel2, ctl::CollegeLabel3, ctl::NACheckBox});
         return;
     }
     engine_.AddToLog(QStringLiteral("Admitted to College"));
-    if (schoolRoll(Number::Intelligence, 8, 2) < 7)
+    if (!engine_.Passes(rolls::collegeGraduation(), rolled::graduated(), rolled::failed()))
         failedToGraduate(QStringLiteral("College"));
     else
         CollegeGraduation();
@@ -147,7 +151,7 @@ void Main::CollegeGraduation()
     store_.SaveBool(Flag::College, true);
     bool notc = false;
     if (form_.at(ctl::NACheckBox).checked()) {
-        notc = schoolRoll(Number::Social, 10, 1) >= 8;
+        notc = engine_.Passes(rolls::notcAdmission(), rolled::admitted(), rolled::refused());
         if (notc) {
             store_.SaveBool(Flag::NOTC, true);
             store_.SaveBool(Flag::Officer, true);
@@ -156,7 +160,7 @@ void Main::CollegeGraduation()
             engine_.AddToLog(QStringLiteral("Denied admission to NOTC"));
         }
     }
-    if (schoolRoll(Number::Education, 10, 1) >= 10) {
+    if (engine_.Passes(rolls::collegeHonours(), rolled::honours(), rolled::noHonours())) {
         store_.SaveBool(Flag::Honors, true);
         engine_.AddToLog(QStringLiteral("Graduated from College with honors"));
     } else {
@@ -164,7 +168,6 @@ void Main::CollegeGraduation()
     }
     if (notc)
         engine_.IncRank();
-    const int gain = engine_.Roll1Die() - 2 + (store_.GetInt(Number::Intelligence) >= 9 ? 1 : 0);
-    educationStep(std::max(1, gain));
+    educationGain(rolls::collegeEducation());
     afterGraduation();
 }

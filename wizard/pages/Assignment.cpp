@@ -3,6 +3,7 @@
 #include "wizard/Main.h"
 
 #include "engine/BranchNames.h"
+#include "engine/RollBook.h"
 #include "wizard/Controls.h"
 
 namespace {
@@ -81,7 +82,7 @@ void Main::AssignmentCycle()
         } else if (store_.GetInt(Number::Social) >= 11 || store_.GetBool(Flag::College)) {
             setPage(Page::SpecialDuty);
         } else {
-            engine_.DoSpecialDuty(engine_.SplitAttacheAide(engine_.GetSpecialDuty(engine_.Roll1Die())));
+            engine_.DoSpecialDuty(engine_.SplitAttacheAide(engine_.RollSpecialDuty(false)));
         }
         return;
     }
@@ -121,16 +122,8 @@ void Main::CommandButton_Action()
 {
     GenerationFlags& flags = engine_.flags;
     if (selected(ctl::CommandRadioButton, 0)) {
-        static const QHash<QString, int> targets = {{QStringLiteral("Line"), 7},     {QStringLiteral("Flight"), 8},
-                                                    {QStringLiteral("Gunnery"), 9},  {QStringLiteral("Engineering"), 10},
-                                                    {QStringLiteral("Medical"), 11}, {QStringLiteral("Technical"), 12}};
-        const int target = targets.value(branches::rollKey(headerText(HeaderField::Branch)), 0);
-        const int rank = store_.GetInt(Number::Rank);
-        int dm = rank <= 2 ? -2 : rank <= 4 ? -1 : 0;
-        dm += store_.GetInt(Number::Social) >= 11 ? 1 : 0;
-        dm -= store_.GetInt(Number::Intelligence) <= 7 ? 1 : 0;
-        dm -= store_.GetInt(Number::Education) <= 7 ? 1 : 0;
-        flags.Command = engine_.Roll2Dice() + dm >= target;
+        flags.Command = engine_.Passes(rolls::command(branches::rollKey(headerText(HeaderField::Branch))),
+                                       QStringLiteral("command"), QStringLiteral("staff"));
     } else if (selected(ctl::CommandRadioButton, 1)) {
         flags.Command = false;
     }

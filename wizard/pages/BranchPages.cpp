@@ -3,6 +3,7 @@
 #include "wizard/Main.h"
 
 #include "engine/BranchNames.h"
+#include "engine/RollBook.h"
 #include "wizard/Controls.h"
 
 namespace {
@@ -83,17 +84,15 @@ void Main::EnterBranchDM()
     button.setDefault(true);
 }
 
+std::vector<Modifier> Main::branchOptions()
+{
+    return {rolls::option(rolls::branchEducationOption(), form_.at(ctl::BranchDMEduCheckBox).checked()),
+            rolls::option(rolls::branchIntelligenceOption(), form_.at(ctl::BranchDMIntCheckBox).checked())};
+}
+
 void Main::BranchDMButton_Action()
 {
-    const int modifier = (form_.at(ctl::BranchDMEduCheckBox).checked() ? 2 : 0) +
-                         (form_.at(ctl::BranchDMIntCheckBox).checked() ? 2 : 0) +
-                         (store_.GetString(Text::NavyType) == QLatin1String("Imperial") ? -2 : 0);
     const bool officer = store_.GetBool(Flag::Officer);
-    const QString current = headerText(HeaderField::Branch);
-    QString branch;
-    do {
-        branch = Module1::BranchFor(engine_.Roll1Die() + modifier, officer);
-    } while (branches::same(branch, current));
-    engine_.RecordBranch(branch, false);
+    engine_.RecordBranch(engine_.RollBranch(branchOptions()), false);
     setPage(engine_.flags.OfficerXT || !officer ? Page::Assignment : Page::Officer);
 }

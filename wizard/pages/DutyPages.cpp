@@ -4,6 +4,7 @@
 #include "wizard/Main.h"
 
 #include "engine/BranchNames.h"
+#include "engine/RollBook.h"
 #include "wizard/Controls.h"
 
 #include <algorithm>
@@ -58,8 +59,8 @@ void Main::EnterSpecialDuty()
 
 void Main::SpecialDutyButton_Action()
 {
-    const int total = engine_.Roll1Die() + (form_.at(ctl::SpecialDutyCheckBox).checked() ? 1 : 0);
-    engine_.DoSpecialDuty(engine_.SplitAttacheAide(engine_.GetSpecialDuty(total)));
+    const QString duty = engine_.RollSpecialDuty(form_.at(ctl::SpecialDutyCheckBox).checked());
+    engine_.DoSpecialDuty(engine_.SplitAttacheAide(duty));
 }
 
 void Main::EnterBranchXT()
@@ -104,8 +105,10 @@ void Main::EnterSpecialist()
 
 void Main::SpecialistButton_Action()
 {
-    const int total = engine_.Roll1Die() + form_.at(ctl::SpecialistPopupMenu).currentText().toInt();
-    QString skill = QLatin1String(SpecialistSkills[std::clamp(total, 1, 12)]);
+    RollRecord& roll = engine_.Roll(rolls::specialistSchool(),
+                                    {rolls::chosen(form_.at(ctl::SpecialistPopupMenu).currentText().toInt())});
+    QString skill = QLatin1String(SpecialistSkills[std::clamp(roll.total, 1, 12)]);
+    roll.outcome = skill;
     if (skill == QLatin1String("Vehicle")) {
         engine_.flags.SkillSelection = skill;
         engine_.DoSkillPicker();

@@ -1,4 +1,5 @@
 // Page 0: enlistment in one of the three navies.
+#include "engine/RollBook.h"
 #include "wizard/Controls.h"
 #include "wizard/Main.h"
 
@@ -6,7 +7,6 @@ namespace {
 
 struct Navy {
     const char* name;
-    int target;
     int afterFailure; // the member selected after a failed attempt
     ControlName label;
 };
@@ -14,9 +14,9 @@ struct Navy {
 // In radio button order. A failed Planetary attempt selects Subsector even
 // when Subsector is closed: a closed navy that is selected is still tried.
 const Navy Navies[3] = {
-    {"Imperial", 9, 1, ctl::ServiceImperialLabel},
-    {"Subsector", 8, 2, ctl::ServiceSubsectorLabel},
-    {"Planetary", 7, 1, ctl::ServicePlanetaryLabel},
+    {"Imperial", 1, ctl::ServiceImperialLabel},
+    {"Subsector", 2, ctl::ServiceSubsectorLabel},
+    {"Planetary", 1, ctl::ServicePlanetaryLabel},
 };
 
 } // namespace
@@ -35,15 +35,11 @@ void Main::EnterEnlistment()
 
 void Main::ServiceButton_Action()
 {
-    const int intelligence = store_.GetInt(Number::Intelligence);
-    const int education = store_.GetInt(Number::Education);
-    const int dm = (intelligence >= 8 ? 1 : 0) + (education >= 9 ? 2 : 0);
-
     const int chosen = form_.selectedIndex(ctl::ServiceRadioButton);
     if (chosen >= 0) {
         const Navy& navy = Navies[chosen];
         const QString name = QLatin1String(navy.name);
-        if (engine_.Roll2Dice() + dm < navy.target) {
+        if (!engine_.Passes(rolls::enlistment(chosen), QStringLiteral("enlisted"), QStringLiteral("refused"))) {
             engine_.AddToLog(name + QStringLiteral(" Navy enlistment attempt failed"));
             Control& button = form_.at(ctl::ServiceRadioButton, chosen);
             button.setEnabled(false);

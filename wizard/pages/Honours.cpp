@@ -2,6 +2,8 @@
 #include "wizard/Main.h"
 
 #include "engine/Hex.h"
+#include "engine/RollBook.h"
+#include "engine/RollOutcomes.h"
 #include "wizard/Controls.h"
 
 void Main::registerHonours()
@@ -35,7 +37,7 @@ void Main::MedicalSchool()
     Control& flight = form_.at(ctl::HonorsRadioButton, 1);
     const auto attribute = [this](Number name) { return store_.GetInt(name); };
 
-    if (engine_.Roll2Dice() + (attribute(Number::Education) >= 10 ? 2 : 0) < 9) {
+    if (!engine_.Passes(rolls::medicalAdmission(), rolled::admitted(), rolled::refused())) {
         engine_.AddToLog(QStringLiteral("Denied admission to Medical School"));
         medical.setEnabled(false);
         medical.setChecked(false);
@@ -44,7 +46,7 @@ void Main::MedicalSchool()
         return;
     }
     engine_.AddToLog(QStringLiteral("Admitted to Medical School"));
-    if (engine_.Roll2Dice() + (attribute(Number::Intelligence) >= 9 ? 2 : 0) < 8) {
+    if (!engine_.Passes(rolls::medicalGraduation(), rolled::graduated(), rolled::failed())) {
         engine_.AddToLog(QStringLiteral("Failed to graduate from Medical School"));
         ageStep(1);
         engine_.SetTerm(1, 2);
@@ -52,7 +54,7 @@ void Main::MedicalSchool()
     } else {
         store_.SaveBool(Flag::Medic, true);
         store_.AddSA(QStringLiteral("Medical School"));
-        const bool honours = engine_.Roll2Dice() + (attribute(Number::Education) >= 11 ? 1 : 0) >= 11;
+        const bool honours = engine_.Passes(rolls::medicalHonours(), rolled::honours(), rolled::noHonours());
         engine_.AddToLog(honours ? QStringLiteral("Graduated from Medical School with honors")
                                  : QStringLiteral("Graduated from Medical School"));
         if (!store_.GetBool(Flag::Officer)) {
@@ -91,9 +93,8 @@ void Main::FlightSchool()
 {
     Control& medical = form_.at(ctl::HonorsRadioButton, 0);
     Control& flight = form_.at(ctl::HonorsRadioButton, 1);
-    const auto attribute = [this](Number name) { return store_.GetInt(name); };
 
-    if (engine_.Roll2Dice() + (attribute(Number::Dexterity) >= 9 ? 1 : 0) < 9) {
+    if (!engine_.Passes(rolls::flightAdmission(), rolled::admitted(), rolled::refused())) {
         engine_.AddToLog(QStringLiteral("Denied admission to Flight School"));
         flight.setEnabled(false);
         flight.setChecked(false);
@@ -103,7 +104,7 @@ void Main::FlightSchool()
         return;
     }
     engine_.AddToLog(QStringLiteral("Admitted to Flight School"));
-    if (engine_.Roll2Dice() + (attribute(Number::Intelligence) >= 8 ? 1 : 0) < 7) {
+    if (!engine_.Passes(rolls::flightGraduation(), rolled::graduated(), rolled::failed())) {
         engine_.AddToLog(QStringLiteral("Failed to graduate from Flight School"));
         ageStep(1);
         engine_.SetTerm(1, 2);
@@ -111,7 +112,7 @@ void Main::FlightSchool()
     } else {
         store_.SaveBool(Flag::Flight, true);
         store_.AddSA(QStringLiteral("Flight School"));
-        if (engine_.Roll1Die() >= 4) {
+        if (engine_.Passes(rolls::flightSkill(QStringLiteral("Pilot-2")), rolled::learned(), rolled::notLearned())) {
             engine_.AddSkill(QStringLiteral("Pilot"));
             engine_.AddSkill(QStringLiteral("Pilot"));
             engine_.AddToLog(QStringLiteral("Pilot +2"));
@@ -119,11 +120,11 @@ void Main::FlightSchool()
             engine_.AddSkill(QStringLiteral("Pilot"));
             engine_.AddToLog(QStringLiteral("Pilot +1"));
         }
-        if (engine_.Roll1Die() >= 4) {
+        if (engine_.Passes(rolls::flightSkill(QStringLiteral("Ship's Boat")), rolled::learned(), rolled::notLearned())) {
             engine_.AddSkill(QStringLiteral("Ships Boat"));
             engine_.AddToLog(QStringLiteral("Ship's Boat +1"));
         }
-        if (engine_.Roll1Die() >= 4) {
+        if (engine_.Passes(rolls::flightSkill(QStringLiteral("Navigation")), rolled::learned(), rolled::notLearned())) {
             engine_.AddSkill(QStringLiteral("Navigation"));
             engine_.AddToLog(QStringLiteral("Navigation +1"));
         }

@@ -1,4 +1,5 @@
 // Page 10: reenlistment, mustering out or retirement at the end of a term.
+#include "engine/RollBook.h"
 #include "wizard/Controls.h"
 #include "wizard/Main.h"
 
@@ -40,15 +41,13 @@ void Main::ReenlistButton_Action()
         setPage(Page::Muster);
     };
     if (selected(ctl::ReenlistRadioButton, 0)) {
-        const bool officer = store_.GetBool(Flag::Officer);
-        const int dm = officer || store_.GetInt(Number::Rank) >= 4 ? 1 : 0;
-        if (engine_.Roll2Dice() + dm >= 6) {
+        if (engine_.Passes(rolls::reenlistment(), QStringLiteral("reenlisted"), QStringLiteral("refused"))) {
             engine_.AddToLog(QStringLiteral("Reenlistment successful"));
             ContinueIntoNewTerm();
         } else {
             leave("Forced to muster out", "Forced to retire");
         }
-    } else if (engine_.Roll2Dice() == 12) {
+    } else if (engine_.Passes(rolls::leavingRefused(), QStringLiteral("kept in service"), QStringLiteral("leaves"))) {
         // The navy keeps the character for another term.
         engine_.AddToLog(term < 5 ? QStringLiteral("Mustering out denied") : QStringLiteral("Retirement denied"));
         ContinueIntoNewTerm();

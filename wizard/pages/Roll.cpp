@@ -3,6 +3,7 @@
 
 #include "engine/Characteristics.h"
 #include "engine/Hex.h"
+#include "engine/RollBook.h"
 #include "wizard/Controls.h"
 
 void Main::UPPButton_Action()
@@ -15,10 +16,13 @@ void Main::UPPButton_Action()
     setHeaderText(HeaderField::Age, QStringLiteral("18"));
     engine_.AddToLog(QStringLiteral("Age=18"));
 
-    for (const Characteristic& c : Characteristics) {
-        const int value = engine_.Roll2Dice();
+    for (std::size_t i = 0; i < Characteristics.size(); ++i) {
+        const Characteristic& c = Characteristics[i];
+        RollRecord& roll = engine_.Roll(rolls::characteristic(i));
+        const int value = roll.total;
         store_.SaveInt(c.attribute, value);
         const QString shown = Hx(value);
+        roll.outcome = shown;
         setHeaderText(c.field, shown);
         engine_.AddToLog(QLatin1String(c.rolledLabel) + shown);
     }
