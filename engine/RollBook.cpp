@@ -32,6 +32,13 @@ bool navyIs(CharacterStore& store, const char* navy)
     return store.GetString(Text::NavyType) == QLatin1String(navy);
 }
 
+// A rule whose caption spells out its condition otherwise than the roll's reason.
+ModifierRule spelledAs(ModifierRule rule, const char* spelled)
+{
+    rule.spelled = QLatin1String(spelled);
+    return rule;
+}
+
 } // namespace
 
 namespace rolls {
@@ -359,10 +366,13 @@ RollDefinition serviceTable(const QString& category, bool skillPage)
 
 const RollDefinition& branchSkills()
 {
-    static const RollDefinition d =
-        table(QStringLiteral("Branch skills"), 1, 0,
-              {whenRule(QStringLiteral("Subsector"), 1, [](CharacterStore& store) { return navyIs(store, "Subsector"); }),
-               whenRule(QStringLiteral("Imperial"), 2, [](CharacterStore& store) { return navyIs(store, "Imperial"); })});
+    static const RollDefinition d = table(QStringLiteral("Branch skills"), 1, 0,
+                                          {spelledAs(whenRule(QStringLiteral("Subsector"), 1,
+                                                              [](CharacterStore& store) { return navyIs(store, "Subsector"); }),
+                                                     "Subsector Navy"),
+                                           spelledAs(whenRule(QStringLiteral("Imperial"), 2,
+                                                              [](CharacterStore& store) { return navyIs(store, "Imperial"); }),
+                                                     "Imperial Navy")});
     return d;
 }
 
@@ -382,8 +392,9 @@ const ModifierRule& materialRankOption()
 const RollDefinition& cashBenefit()
 {
     static const RollDefinition d = table(QStringLiteral("Cash benefit"), 1, 0,
-                                          {whenRule(QStringLiteral("Gambling"), 1,
-                                                    [](CharacterStore& store) { return store.HasGambling(); })});
+                                          {spelledAs(whenRule(QStringLiteral("Gambling"), 1,
+                                                              [](CharacterStore& store) { return store.HasGambling(); }),
+                                                     "character has Gambling skill")});
     return d;
 }
 

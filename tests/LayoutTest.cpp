@@ -6,6 +6,7 @@
 #include "wizard/Main.h"
 #include "wizard/Session.h"
 #include "wizard/layout/LayoutRow.h"
+#include "wizard/layout/RuleCaptions.h"
 #include "wizard/widgets/MainWindow.h"
 
 #include <QAbstractButton>
@@ -104,7 +105,7 @@ TEST(Layout, EveryLayoutRowIsShownAsItSays)
         const QWidget* widget = window.findChild<QWidget*>(key);
         ASSERT_NE(widget, nullptr);
         EXPECT_STREQ(widget->metaObject()->className(), widgetClassOf(row->kind));
-        EXPECT_EQ(shownCaption(widget), QString::fromUtf8(row->caption));
+        EXPECT_EQ(shownCaption(widget), ruleCaptionOf(*row).value_or(QString::fromUtf8(row->caption)));
         EXPECT_EQ(widget->toolTip(), QString::fromUtf8(row->tooltip));
         EXPECT_EQ(!widget->isHidden(), row->visible);
         QRect box(row->x, row->y, row->w, row->h);

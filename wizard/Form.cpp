@@ -1,6 +1,7 @@
 #include "wizard/Form.h"
 
 #include "wizard/layout/LayoutRow.h"
+#include "wizard/layout/RuleCaptions.h"
 
 #include <utility>
 
@@ -27,7 +28,7 @@ void Form::add(const LayoutRow& row, int page)
 
 void Form::applyRow(Control& control, const LayoutRow& row)
 {
-    const QString caption = QString::fromUtf8(row.caption);
+    const QString caption = ruleCaptionOf(row).value_or(QString::fromUtf8(row.caption));
     if (row.kind == ControlKind::PopupMenu) {
         const QStringList items = caption.split(QLatin1Char('|'));
         if (control.items() != items)

@@ -29,10 +29,10 @@ const std::vector<LayoutRow> enlistment = {
     {ctl::ServiceRadioButton, 0, K::RadioButton, 133, 252, 100, 20, "Imperial", true, true},
     {ctl::ServiceRadioButton, 1, K::RadioButton, 250, 252, 100, 20, "Subsector"},
     {ctl::ServiceRadioButton, 2, K::RadioButton, 367, 252, 100, 20, "Planetary"},
-    {ctl::ServiceImperialLabel, -1, K::Label, 135, 281, 100, 20, "Enlistment 9+"},
-    {ctl::ServiceSubsectorLabel, -1, K::Label, 252, 281, 100, 20, "Enlistment 8+"},
-    {ctl::ServicePlanetaryLabel, -1, K::Label, 369, 281, 100, 20, "Enlistment 7+"},
-    {ctl::ServiceDMLabel, -1, K::Label, 168, 313, 280, 20, "DM +1 if Intelligence 8+, DM +2 if Education 9+"},
+    {ctl::ServiceImperialLabel, -1, K::Label, 135, 281, 100, 20, ""},
+    {ctl::ServiceSubsectorLabel, -1, K::Label, 252, 281, 100, 20, ""},
+    {ctl::ServicePlanetaryLabel, -1, K::Label, 369, 281, 100, 20, ""},
+    {ctl::ServiceDMLabel, -1, K::Label, 168, 313, 280, 20, ""},
     continueButton(ctl::ServiceButton, false),
 };
 
@@ -44,12 +44,11 @@ const std::vector<LayoutRow> academy = {
     {ctl::NARadioButton, 1, K::RadioButton, 248, 252, 72, 20, "College"},
     {ctl::NARadioButton, 2, K::RadioButton, 469, 252, 89, 20, "Enlistment"},
     {ctl::NALabel1, -1, K::Label, 33, 284, 62, 53, "Admission\nSuccess\nEducation\nHonors"},
-    {ctl::NALabel2, -1, K::Label, 97, 284, 29, 53, "10+\n9+\n1D-3\n9+"},
-    {ctl::NALabel3, -1, K::Label, 133, 284, 97, 53, "DM +2 if Soc 10+\nDM +2 if Int 8+\nDM +1 if Int 9+\nDM +1 if Int 9+"},
+    {ctl::NALabel2, -1, K::Label, 97, 284, 29, 53, ""},
+    {ctl::NALabel3, -1, K::Label, 133, 284, 97, 53, ""},
     {ctl::CollegeLabel1, -1, K::Label, 244, 284, 62, 64, "Admission\nSuccess\nNOTC\nEducation\nHonors"},
-    {ctl::CollegeLabel2, -1, K::Label, 308, 284, 29, 64, "9+\n7+\n8+\n1D-2\n10+"},
-    {ctl::CollegeLabel3, -1, K::Label, 345, 284, 97, 64,
-     "DM +2 if Edu 9+\nDM +2 if Int 8+\nDM +1 if Soc 10+\nDM +1 if Int 9+\nDM +1 if Edu 10+"},
+    {ctl::CollegeLabel2, -1, K::Label, 308, 284, 29, 64, ""},
+    {ctl::CollegeLabel3, -1, K::Label, 345, 284, 97, 64, ""},
     {ctl::NACheckBox, -1, K::CheckBox, 242, 360, 223, 20, "Apply for Naval Officer Training Corps"},
     continueButton(ctl::NAButton, false),
 };
@@ -61,11 +60,11 @@ const std::vector<LayoutRow> honours = {
     {ctl::HonorsRadioButton, 1, K::RadioButton, 248, 252, 110, 20, "Flight School"},
     {ctl::HonorsRadioButton, 2, K::RadioButton, 469, 252, 89, 20, "Neither"},
     {ctl::HonorsLabel1, -1, K::Label, 33, 284, 62, 53, "Admission\nSuccess\nHonors"},
-    {ctl::HonorsLabel2, -1, K::Label, 97, 284, 29, 53, "9+\n8+\n11+"},
-    {ctl::HonorsLabel3, -1, K::Label, 133, 284, 97, 53, "DM +2 if Edu 10+\nDM +2 if Int 9+\nDM +1 if Edu 11+"},
+    {ctl::HonorsLabel2, -1, K::Label, 97, 284, 29, 53, ""},
+    {ctl::HonorsLabel3, -1, K::Label, 133, 284, 97, 53, ""},
     {ctl::HonorsLabel4, -1, K::Label, 244, 284, 62, 64, "Admission\nSuccess"},
-    {ctl::HonorsLabel5, -1, K::Label, 308, 284, 29, 64, "9+\n7+"},
-    {ctl::HonorsLabel6, -1, K::Label, 345, 284, 97, 64, "DM +1 if Dex 9+\nDM +1 if Int 8+"},
+    {ctl::HonorsLabel5, -1, K::Label, 308, 284, 29, 64, ""},
+    {ctl::HonorsLabel6, -1, K::Label, 345, 284, 97, 64, ""},
     continueButton(ctl::HonorsButton, false),
 };
 
@@ -91,9 +90,9 @@ const std::vector<LayoutRow> branchDM = {
      "\nTechnical\nCrew\nCrew\nEngineering\nEngineering\nGunnery\nGunnery\nMedical"},
     {ctl::BranchDMOffLabel1, -1, K::Label, 317, 275, 65, 118,
      "\nTechnical\nLine\nLine\nEngineering\nGunnery\nLine\nFlight\nMedical"},
-    {ctl::BranchDMEduCheckBox, -1, K::CheckBox, 185, 405, 110, 20, "+2 DM (Edu 9+)"},
-    {ctl::BranchDMIntCheckBox, -1, K::CheckBox, 306, 405, 110, 20, "+2 DM (Int 10+)"},
-    {ctl::BranchDMLabel1, -1, K::Label, 168, 430, 268, 20, "Automatic -2 DM if Imperial Navy"},
+    {ctl::BranchDMEduCheckBox, -1, K::CheckBox, 185, 405, 110, 20, ""},
+    {ctl::BranchDMIntCheckBox, -1, K::CheckBox, 306, 405, 110, 20, ""},
+    {ctl::BranchDMLabel1, -1, K::Label, 168, 430, 268, 20, ""},
     continueButton(ctl::BranchDMButton, true),
 };
 
@@ -110,7 +109,7 @@ const std::vector<LayoutRow> officer = {
     {ctl::OfficerBSLabel, -1, K::Label, 207, 304, 90, 119, ""},
     {ctl::OfficerSOLabel, -1, K::Label, 344, 304, 81, 105,
      "\nComputer\nElectronics\nGun Combat\nAdministration\nBribery\nShip Tactics"},
-    {ctl::OfficerDMLabel, -1, K::Label, 183, 434, 135, 31, "+1 DM if Subsector Navy\n+2 DM if Imperial Navy"},
+    {ctl::OfficerDMLabel, -1, K::Label, 183, 434, 135, 31, ""},
     continueButton(ctl::OfficerButton, false),
 };
 const std::vector<LayoutRow> command = {
@@ -121,9 +120,8 @@ const std::vector<LayoutRow> command = {
     {ctl::CommandLabel1, -1, K::Label, 197, 284, 90, 20, "Officer Branch"},
     {ctl::CommandLabel2, -1, K::Label, 197, 308, 80, 80, "Line\nFlight\nGunnery\nEngineering\nMedical\nTechnical"},
     {ctl::CommandLabel3, -1, K::Label, 281, 284, 40, 20, "Roll"},
-    {ctl::CommandLabel4, -1, K::Label, 281, 308, 30, 80, "7+\n8+\n9+\n10+\n11+\n12+"},
-    {ctl::CommandLabel5, -1, K::Label, 197, 394, 200, 66,
-     "DM -2 if rank O2 or less\nDM -1 if rank O4 or less\nDM +1 if Soc 11+\nDM -1 if Int 7-\nDM -1 if Edu 7-"},
+    {ctl::CommandLabel4, -1, K::Label, 281, 308, 30, 80, ""},
+    {ctl::CommandLabel5, -1, K::Label, 197, 394, 200, 66, ""},
     continueButton(ctl::CommandButton, false),
 };
 
@@ -139,7 +137,7 @@ const std::vector<LayoutRow> specialDuty = {
     {ctl::SpecialDutyOffLabel1, -1, K::Label, 337, 275, 130, 106,
      "\nCross-Training\nIntelligence School\nRecruiting Duty\nNaval Attache/Aide\nCommand College\n"
      "Staff College\nStaff College"},
-    {ctl::SpecialDutyCheckBox, -1, K::CheckBox, 188, 405, 240, 20, "+1 DM if Soc 11+ or college educated"},
+    {ctl::SpecialDutyCheckBox, -1, K::CheckBox, 188, 405, 240, 20, ""},
     continueButton(ctl::SpecialDutyButton, true),
 };
 
@@ -233,22 +231,20 @@ const std::vector<LayoutRow> skill = {
     {ctl::SkillRadioButton, 6, K::RadioButton, 473, 252, 76, 20, "Branch Skills"},
     {ctl::SkillRollLabel, -1, K::Label, 26, 275, 30, 184, "Roll\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n\nDM:"},
     {ctl::SkillNavLabel, -1, K::Label, 60, 288, 68, 172,
-     "Brawling\n+1 Str\nCarousing\nGambling\n+1 End\n+1 Dex\n+1 End\n+1 Edu\nCarousing\nVacc Suit\n\n+4 if O1+"},
+     "Brawling\n+1 Str\nCarousing\nGambling\n+1 End\n+1 Dex\n+1 End\n+1 Edu\nCarousing\nVacc Suit"},
     {ctl::SkillShipLabel, -1, K::Label, 130, 288, 68, 172,
-     "Gambling\n+1 Dex\nBlade Cbt\nMechanical\nShip's Boat\nVacc Suit\nZero-G Cbt\nCommo\nAdmin\nJack-o-T\n\n+4 if O1+"},
+     "Gambling\n+1 Dex\nBlade Cbt\nMechanical\nShip's Boat\nVacc Suit\nZero-G Cbt\nCommo\nAdmin\nJack-o-T"},
     {ctl::SkillShoreLabel, -1, K::Label, 200, 288, 68, 172,
-     "Carousing\nVehicle\nFwd Obs\nVacc Suit\nLiaison\nVehicle\nFwd Obs\nSurvival\nVacc Suit\nBattleDress\n\n+4 if O1+"},
+     "Carousing\nVehicle\nFwd Obs\nVacc Suit\nLiaison\nVehicle\nFwd Obs\nSurvival\nVacc Suit\nBattleDress"},
     {ctl::SkillPOLabel, -1, K::Label, 270, 288, 68, 172,
-     "Vacc Suit\nBlade Cbt\nGun Cbt\nMechanical\nMedical\nLeader\nZero-G Cbt\n+1 Edu\nInstruct\nAdmin\n\n"
-     "+2 if E5+\n+4 if E7+"},
+     "Vacc Suit\nBlade Cbt\nGun Cbt\nMechanical\nMedical\nLeader\nZero-G Cbt\n+1 Edu\nInstruct\nAdmin"},
     {ctl::SkillCOLabel, -1, K::Label, 340, 288, 68, 172,
-     "Vehicle\n+1 End\nGun Cbt\nShip's Boat\nPilot\nShip Tactic\nLeader\n+1 Soc\nLeader\nShip Tactic\n\n"
-     "+2 if O4+\n+4 if O7+"},
+     "Vehicle\n+1 End\nGun Cbt\nShip's Boat\nPilot\nShip Tactic\nLeader\n+1 Soc\nLeader\nShip Tactic"},
     {ctl::SkillSOLabel, -1, K::Label, 410, 288, 68, 172,
      "Computer\nElectronic\nGun Cbt\nAdmin\nBribery\nShip Tactic\nFleet Tactic\n+1 Int\nShip Tactic\n"
-     "Fleet Tactic\n\n+2 if O4+\n+4 if O7+"},
+     "Fleet Tactic"},
     {ctl::SkillBranchLabel, -1, K::Label, 481, 275, 95, 150, ""},
-    {ctl::SkillDMLabel, -1, K::Label, 481, 431, 95, 28, "+1 if Subsector\n+2 if Imperial"},
+    {ctl::SkillDMLabel, -1, K::Label, 481, 431, 95, 28, ""},
     continueButton(ctl::SkillButton, true),
 };
 
@@ -265,8 +261,8 @@ const std::vector<LayoutRow> muster = {
     {ctl::MusterMLabel, -1, K::Label, 207, 303, 89, 105,
      "\nLow Passage\n+1 Int\n+2 Edu\nBlade\nRovanteers'\nHigh Passage\n+2 Social"},
     {ctl::MusterCLabel, -1, K::Label, 328, 303, 50, 105, "\n1000\n5000\n5000\n10000\n20000\n50000\n50000"},
-    {ctl::MusterCheckbox, -1, K::CheckBox, 187, 414, 113, 28, "+1 DM if rank Captain or higher"},
-    {ctl::MusterDMLabel, -1, K::Label, 344, 414, 102, 31, "+1 DM if character has Gambling skill"},
+    {ctl::MusterCheckbox, -1, K::CheckBox, 187, 414, 113, 28, ""},
+    {ctl::MusterDMLabel, -1, K::Label, 344, 414, 102, 31, ""},
     continueButton(ctl::MusterButton, false),
 };
 
