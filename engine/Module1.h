@@ -7,11 +7,15 @@
 #include "engine/Dice.h"
 #include "engine/EngineView.h"
 #include "engine/GenerationFlags.h"
+#include "engine/Odds.h"
 #include "engine/Roll.h"
 
 #include <QString>
 
+#include <array>
 #include <deque>
+#include <utility>
+#include <vector>
 
 class CharacterStore;
 class RuleDatabase;
@@ -120,6 +124,31 @@ public:
     int GetCashBenefit();
     QStringList GetBladeSet();
     QString GetWeaponDescription(const QString& name);
+
+    // Odds, counted from the same definitions and tables as the rolls.
+    using EntryChances = std::vector<std::pair<QString, Chance>>;
+    // A roll on a table of {key, total, entry} rows (or {total, entry} when
+    // `key` is empty): each entry it can give and its chance; `none` names
+    // a total without a row.
+    EntryChances TableOdds(const RollDefinition& roll, const std::vector<Modifier>& chosen, const char* query,
+                           const QString& key, const QString& none);
+    EntryChances ServiceTableOdds(const QString& category, bool skillPage);
+    EntryChances BranchTableOdds(const QString& branch);
+    EntryChances SpecialDutyOdds(bool option);
+    EntryChances MaterialOdds(bool rankOption);
+    EntryChances CashOdds();
+    // The branch table with page 4's options: a branch other than the current one.
+    EntryChances BranchOdds(const std::vector<Modifier>& options);
+    // One assignment's outcomes: death ends it before the rest, and each
+    // decoration raises the promotion roll.
+    struct AssignmentOdds {
+        Chance unhurt, injured, killed;
+        std::array<Chance, 3> decoration; // MCUF, MCG, SEH
+        Chance promoted, skill;
+    };
+    AssignmentOdds OddsOfAssignment(const QString& branch, const QString& assignment, int survivalDM);
+    // The modifiers a roll has for the character as it stands.
+    std::vector<Modifier> ModifiersOf(const RollDefinition& roll) { return roll.modifiersFor(store_); }
 
     // List operations with a rule attached.
     void AddSkill(const QString& name);

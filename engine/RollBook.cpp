@@ -5,6 +5,8 @@
 
 #include "store/CharacterStore.h"
 
+#include <algorithm>
+
 namespace {
 
 RollDefinition target(const char* name, int dice, int atLeast, std::vector<ModifierRule> modifiers = {})
@@ -328,6 +330,15 @@ const RollDefinition& specialistSchool()
 {
     static const RollDefinition d = table(QStringLiteral("Specialist School"), 1, 0);
     return d;
+}
+
+const char* specialistSkill(int total)
+{
+    static const char* const skills[13] = {"",           "Administration", "Medical",    "Liaison",
+                                           "Mechanical", "Electronics",    "Gravitics",  "Vehicle",
+                                           "Navigation", "Computer",       "Ships Boat", "Communications",
+                                           "Vacc Suit"};
+    return skills[std::clamp(total, 1, 12)];
 }
 
 const RollDefinition& reenlistment()

@@ -73,6 +73,8 @@ RollDefinition schoolSkill(const QString& school, const QString& skill, int targ
 const RollDefinition& recruitingAdministration();
 // The specialist school table: 1D plus the chosen modifier.
 const RollDefinition& specialistSchool();
+// Its table: the skill for a total, which counts as 1 to 12.
+const char* specialistSkill(int total);
 
 const RollDefinition& reenlistment();
 // A character who asks to leave is kept on a 12.

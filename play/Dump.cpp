@@ -72,6 +72,45 @@ QJsonArray counted(const std::vector<ListEntry>& rows)
     return list;
 }
 
+QJsonArray oddsOf(const PageOdds& odds)
+{
+    QJsonArray rows;
+    for (const OddsRow& row : odds) {
+        QJsonObject entry{{QStringLiteral("choice"), row.choice},
+                          {QStringLiteral("outcome"), row.outcome},
+                          {QStringLiteral("chance"), row.chance.fraction()},
+                          {QStringLiteral("value"), row.chance.value()}};
+        if (row.held)
+            entry.insert(QStringLiteral("held"), true);
+        rows.append(entry);
+    }
+    return rows;
+}
+
+QJsonArray rollsOf(const std::deque<RollRecord>& rolls)
+{
+    QJsonArray list;
+    for (const RollRecord& roll : rolls) {
+        QJsonArray modifiers;
+        for (const Modifier& m : roll.modifiers)
+            modifiers.append(QJsonObject{{QStringLiteral("value"), m.value}, {QStringLiteral("reason"), m.reason}});
+        QJsonArray faces;
+        for (int face : roll.faces)
+            faces.append(face);
+        QJsonObject entry{{QStringLiteral("name"), roll.name},
+                          {QStringLiteral("dice"), faces},
+                          {QStringLiteral("modifiers"), modifiers},
+                          {QStringLiteral("total"), roll.total},
+                          {QStringLiteral("target"), roll.target},
+                          {QStringLiteral("outcome"), roll.outcome},
+                          {QStringLiteral("explanation"), roll.explanation()}};
+        if (roll.base != 0)
+            entry.insert(QStringLiteral("base"), roll.base);
+        list.append(entry);
+    }
+    return list;
+}
+
 QJsonValue flagValue(const GenerationFlags::Value& value)
 {
     if (const bool* b = std::get_if<bool>(&value))
@@ -131,6 +170,8 @@ QByteArray dumpState(Main& main, const Shell& shell, const QStringList& messages
         {QStringLiteral("menu"), QJsonObject{{QStringLiteral("ShowLogMenuItem"), shell.showLogText()},
                                              {QStringLiteral("ShowSkillsMenuItem"), shell.showSkillsText()}}},
         {QStringLiteral("messages"), QJsonArray::fromStringList(messages)},
+        {QStringLiteral("odds"), oddsOf(main.odds())},
+        {QStringLiteral("rolls"), rollsOf(main.rolls())},
     };
     return QJsonDocument(state).toJson(QJsonDocument::Compact);
 }

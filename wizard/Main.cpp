@@ -167,6 +167,18 @@ void Main::action(const std::function<void()>& f)
     ++actionDepth_;
     f();
     if (--actionDepth_ == 0) {
+        // The odds follow every action, the choices on the page included.
+        odds_.clear();
+        if (oddsShown_) {
+            // Reading for the odds reports nothing: the action has reported
+            // its own failures, and odds of a failed database are not shown.
+            quietReads_ = true;
+            quietFailure_ = false;
+            PageOdds odds = pageOdds();
+            quietReads_ = false;
+            if (!quietFailure_)
+                odds_ = std::move(odds);
+        }
         flushMessages();
         host_.actionEnded();
     }
@@ -174,6 +186,10 @@ void Main::action(const std::function<void()>& f)
 
 void Main::databaseError(int code, const QString& message)
 {
+    if (quietReads_) {
+        quietFailure_ = true;
+        return;
+    }
     pendingErrors_ << databaseErrorText(code, message);
     if (actionDepth_ == 0)
         flushMessages();

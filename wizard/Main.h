@@ -14,6 +14,7 @@
 #include "store/DatabaseErrorSink.h"
 #include "wizard/Form.h"
 #include "wizard/LogModel.h"
+#include "wizard/PageOdds.h"
 
 #include <QHash>
 #include <QStringList>
@@ -114,6 +115,14 @@ public:
     // DatabaseErrorSink, for the store and the rule database.
     void databaseError(int code, const QString& message) override;
 
+    // The odds of the page shown, for the choices as they stand: counted
+    // afresh when each action ends, unless they are not shown.
+    PageOdds pageOdds();
+    const PageOdds& odds() const { return odds_; }
+    void setOddsShown(bool shown) { oddsShown_ = shown; }
+    // Every roll of the character so far, in order.
+    const std::deque<RollRecord>& rolls() const { return engine_.rolls(); }
+
     // Runs f as one user action (nested calls join the outer action).
     void action(const std::function<void()>& f);
     // True while an action runs; a dialog it opens runs the event loop meanwhile.
@@ -137,7 +146,7 @@ private:
     void AcademyGraduation();
     void CollegeApplication(Control& academy, Control& college);
     void CollegeGraduation();
-    // 2D, plus dm when the attribute is at least atLeast.
+    // A school's education: its roll, but at least 1.
     void educationGain(const RollDefinition& roll);
     std::vector<Modifier> branchOptions();
     void closeSchool(Control& school, Control& other, std::initializer_list<ControlName> captions);
@@ -213,6 +222,12 @@ private:
 
     void flushMessages();
 
+    // The odds of a page.
+    Chance passChance(const RollDefinition& roll, const std::vector<Modifier>& chosen = {});
+    void entryRows(PageOdds& odds, const QString& choice, const Module1::EntryChances& entries);
+    // The service table of page 16's button (0 to 5).
+    static QString skillTableOf(int button);
+
     Dice& dice_;
     Host& host_;
     Form form_;
@@ -228,6 +243,10 @@ private:
     std::array<std::function<void()>, PageCount> entryLogic_;
 
     QString resourceFolder_;
+    PageOdds odds_;
+    bool oddsShown_ = true;
+    bool quietReads_ = false;
+    bool quietFailure_ = false;
     int actionDepth_ = 0;
     // Counts the changes to the character; savedChanges_ is the count when
     // it was last saved or opened.

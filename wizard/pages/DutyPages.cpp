@@ -17,12 +17,6 @@ const char* const XTBranches[5][2] = {
     {"Medical", "Medical"}, {"Technical", "Technical"},
 };
 
-// The specialist school's skill for each total, 1 to 12.
-const char* const SpecialistSkills[13] = {"",           "Administration", "Medical",    "Liaison",
-                                          "Mechanical", "Electronics",    "Gravitics",  "Vehicle",
-                                          "Navigation", "Computer",       "Ships Boat", "Communications",
-                                          "Vacc Suit"};
-
 // Page 12's buttons; member 0 is "Line" or "Crew".
 const char* const OCSBranches[6] = {"Line", "Flight", "Gunnery", "Engineering", "Medical", "Technical"};
 
@@ -107,7 +101,7 @@ void Main::SpecialistButton_Action()
 {
     RollRecord& roll = engine_.Roll(rolls::specialistSchool(),
                                     {rolls::chosen(form_.at(ctl::SpecialistPopupMenu).currentText().toInt())});
-    QString skill = QLatin1String(SpecialistSkills[std::clamp(roll.total, 1, 12)]);
+    QString skill = QLatin1String(rolls::specialistSkill(roll.total));
     roll.outcome = skill;
     if (skill == QLatin1String("Vehicle")) {
         engine_.flags.SkillSelection = skill;

@@ -14,6 +14,11 @@ const ControlName SkillColumns[6] = {ctl::SkillNavLabel, ctl::SkillShipLabel, ct
 
 } // namespace
 
+QString Main::skillTableOf(int button)
+{
+    return QLatin1String(SkillTables[button]);
+}
+
 void Main::registerSurvivalAndSkillPages()
 {
     entryLogic_[pageNumber(Page::Survival)] = [this] { EnterSurvival(); };
