@@ -41,6 +41,7 @@ RollRecord& Module1::Roll(const RollDefinition& definition, std::vector<Modifier
     if (definition.target > 0)
         record.target = definition.targetCaption();
     rolls_.push_back(std::move(record));
+    ++rollsMade_;
     return rolls_.back();
 }
 

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -48,6 +49,9 @@ public:
     // character starts.
     const std::deque<RollRecord>& rolls() const { return rolls_; }
     void forgetRolls() { rolls_.clear(); }
+    // How many rolls were ever made, forgotten ones included: tells a new
+    // roll from an old one when the list restarts.
+    std::uint64_t rollsMade() const { return rollsMade_; }
     // Raises the characteristic named by the 4th to 6th characters of a table
     // entry such as "+1 Str" by one, up to 15.
     void IncAttribute(const QString& entry);
@@ -171,4 +175,5 @@ private:
     Dice& dice_;
     EngineView& view_;
     std::deque<RollRecord> rolls_;
+    std::uint64_t rollsMade_ = 0;
 };

@@ -147,7 +147,12 @@ TEST(Layout, TheWindowHasTheWizardsFixedSize)
     Session session({builtResources(), QString()});
     MainWindow window(session);
     window.show();
-    EXPECT_EQ(window.centralWidget()->size(), QSize(600, 518));
+    // The wizard's 600 by 518, and the odds under it, as wide.
+    EXPECT_EQ(window.centralWidget()->width(), 600);
+    const QWidget* odds = window.findChild<QWidget*>(QStringLiteral("OddsStrip"));
+    ASSERT_NE(odds, nullptr);
+    EXPECT_EQ(odds->y(), 518);
+    EXPECT_EQ(odds->geometry().bottom() + 1 + 10, window.centralWidget()->height());
     EXPECT_EQ(window.windowTitle(), "Corvantis");
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "not resizable";
 }

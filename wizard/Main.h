@@ -122,6 +122,7 @@ public:
     void setOddsShown(bool shown) { oddsShown_ = shown; }
     // Every roll of the character so far, in order.
     const std::deque<RollRecord>& rolls() const { return engine_.rolls(); }
+    std::uint64_t rollsMade() const { return engine_.rollsMade(); }
 
     // Runs f as one user action (nested calls join the outer action).
     void action(const std::function<void()>& f);

@@ -81,9 +81,11 @@ PageOdds Main::pageOdds()
             const Chance admission = passChance(rolls::collegeAdmission());
             const Chance graduation = passChance(rolls::collegeGraduation());
             schoolRows(odds, QStringLiteral("College"), admission, graduation, passChance(rolls::collegeHonours()));
-            odds.push_back(
-                {QStringLiteral("College"), QStringLiteral("enrolled in NOTC"),
-                 form_.at(ctl::NACheckBox).checked() ? admission * graduation * passChance(rolls::notcAdmission()) : Chance()});
+            // NOTC's chance shows before the box is ticked, to help decide.
+            odds.push_back({QStringLiteral("College"),
+                            form_.at(ctl::NACheckBox).checked() ? QStringLiteral("enrolled in NOTC")
+                                                                : QStringLiteral("enrolled in NOTC if applying"),
+                            admission * graduation * passChance(rolls::notcAdmission())});
         }
         break;
     case Page::Honors:

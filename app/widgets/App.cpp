@@ -202,6 +202,14 @@ LogWindow& App::logWindow()
         log_ = new LogWindow(window_->main().log(), window_.get());
         connect(log_, &LogWindow::closed, this, [this] { shell_->logWindowClosed(); });
         placeBesideMainWindow(log_);
+        const auto showRolls = [this] {
+            QStringList lines;
+            for (const RollRecord& roll : window_->main().rolls())
+                lines << roll.explanation();
+            log_->showRolls(lines);
+        };
+        connect(window_.get(), &MainWindow::actionFinished, log_, showRolls);
+        showRolls();
     }
     return *log_;
 }

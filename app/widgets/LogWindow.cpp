@@ -2,7 +2,9 @@
 
 #include "wizard/LogModel.h"
 
+#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -22,7 +24,16 @@ LogWindow::LogWindow(LogModel& log, QWidget* parent) : QWidget(parent, Qt::Windo
     text_->setReadOnly(true);
     text_->setUndoRedoEnabled(false); // nobody edits the log, so no history is kept
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    layout->addWidget(text_);
+    rolls_ = new QPlainTextEdit(this);
+    rolls_->setObjectName(QStringLiteral("RollListArea"));
+    rolls_->setReadOnly(true);
+    rolls_->setUndoRedoEnabled(false);
+    rolls_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    rolls_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    views_ = new QTabWidget(this);
+    views_->addTab(text_, QStringLiteral("&Log"));
+    views_->addTab(rolls_, QStringLiteral("&Rolls"));
+    layout->addWidget(views_);
 
     connect(&log_, &LogModel::appended, this, &LogWindow::appendLine);
     connect(&log_, &LogModel::boldedLast, this, &LogWindow::boldLast);
@@ -79,6 +90,15 @@ void LogWindow::rebuild()
     }
     cursor.endEditBlock();
     scrollToEnd();
+}
+
+void LogWindow::showRolls(const QStringList& explanations)
+{
+    const QString text = explanations.join(QLatin1Char('\n'));
+    if (rolls_->toPlainText() == text)
+        return;
+    rolls_->setPlainText(text);
+    rolls_->verticalScrollBar()->setValue(rolls_->verticalScrollBar()->maximum());
 }
 
 void LogWindow::scrollToEnd()

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 class LogModel;
+class QPlainTextEdit;
+class QTabWidget;
 class QTextEdit;
 
 class LogWindow : public QWidget {
@@ -14,6 +16,9 @@ public:
     static constexpr QSize DefaultSize{337, 400};
 
     LogWindow(LogModel& log, QWidget* parent);
+
+    // The second view: every roll of the character, one a line, in order.
+    void showRolls(const QStringList& explanations);
 
 Q_SIGNALS:
     void closed();
@@ -29,4 +34,6 @@ private:
 
     LogModel& log_;
     QTextEdit* text_;
+    QTabWidget* views_;
+    QPlainTextEdit* rolls_;
 };

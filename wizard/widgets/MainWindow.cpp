@@ -5,6 +5,7 @@
 #include "wizard/Controls.h"
 #include "wizard/Main.h"
 #include "wizard/widgets/ControlWidgets.h"
+#include "wizard/widgets/OddsStrip.h"
 #include "wizard/widgets/SelectSkillDialog.h"
 #include "wizard/widgets/SelectWeaponDialog.h"
 
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStatusBar>
 
 #include <algorithm>
 #include <utility>
@@ -32,6 +34,8 @@ namespace {
 // The page panel's place in the window; page controls are laid out in
 // window coordinates.
 const QRect PagePanel(10, 211, 580, 297);
+// The header and the pages, whose controls are placed in this area.
+const QSize WizardSize(600, 518);
 
 // A button's caption broken into lines that fit beside its indicator.
 QString wrapped(const QString& caption, const QWidget* button)
@@ -63,7 +67,6 @@ MainWindow::MainWindow(Session& session) : main_(&session.main())
                    Qt::WindowMinimizeButtonHint);
 
     auto* central = new QWidget(this);
-    central->setFixedSize(600, 518);
     setCentralWidget(central);
 
     pages_ = new QStackedWidget(central);
@@ -99,6 +102,15 @@ MainWindow::MainWindow(Session& session) : main_(&session.main())
     }
 
     centreLabelsOnFields(form);
+
+    // The odds sit under the pages: the window grows by the strip, and
+    // every control keeps its place.
+    odds_ = new OddsStrip(central);
+    odds_->move(PagePanel.left(), WizardSize.height());
+    central->setFixedSize(WizardSize + QSize(0, odds_->height() + 10));
+    // What the last roll was and why it came out so.
+    statusBar()->setObjectName(QStringLiteral("RollStatus"));
+    statusBar()->setSizeGripEnabled(false);
 
     connect(&form, &Form::controlChanged, this, [this](const Control& control) { mirror(control); });
     connect(&form, &Form::pageChanged, pages_, &QStackedWidget::setCurrentIndex);
@@ -271,6 +283,14 @@ bool MainWindow::confirmDiscard()
 
 void MainWindow::actionEnded()
 {
+    odds_->setOdds(main_->odds());
+    const auto& rolls = main_->rolls();
+    if (rolls.empty())
+        statusBar()->clearMessage(); // a character opened, or none yet
+    else if (main_->rollsMade() != rollsShown_)
+        statusBar()->showMessage(rolls.back().explanation());
+    rollsShown_ = main_->rollsMade();
+    Q_EMIT actionFinished();
     if (std::exchange(pageEntered_, false))
         focusPage();
 }

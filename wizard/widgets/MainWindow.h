@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -15,6 +16,7 @@ class Control;
 class Form;
 class Main;
 class Session;
+class OddsStrip;
 class QStackedWidget;
 
 class MainWindow : public QMainWindow, public Host {
@@ -41,6 +43,8 @@ public:
 
 Q_SIGNALS:
     void closing();
+    // A user action ended: the character, the odds and the rolls may have changed.
+    void actionFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -60,4 +64,6 @@ private:
     QHash<const Control*, QWidget*> widgets_;
     std::function<bool()> save_;
     bool pageEntered_ = false;
+    OddsStrip* odds_ = nullptr;
+    std::uint64_t rollsShown_ = 0; // rollsMade() when the status line was written
 };

@@ -1,0 +1,24 @@
+#pragma once
+// The strip under the pages that shows the odds of the page's choices: one
+// row a choice, its outcomes with their chances, a skill already held marked.
+
+#include "wizard/PageOdds.h"
+
+#include <QFrame>
+
+class QLabel;
+
+class OddsStrip : public QFrame {
+    Q_OBJECT
+public:
+    explicit OddsStrip(QWidget* parent);
+
+    void setOdds(const PageOdds& odds);
+    // The strip's text as a screen reader reads it: plain lines.
+    QString plainText() const { return plain_; }
+
+private:
+    QLabel* heading_;
+    QLabel* table_;
+    QString plain_;
+};
