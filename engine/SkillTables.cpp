@@ -45,7 +45,7 @@ QString Module1::drawOn(const RollDefinition& definition, const char* query, con
 {
     RollRecord& roll = Roll(definition);
     const QString entry = drawEntry(query, key, roll.total);
-    roll.outcome = entry.isEmpty() ? QStringLiteral("no entry") : entry;
+    roll.outcome = entry.isEmpty() ? QStringLiteral("nothing") : entry;
     return entry;
 }
 
