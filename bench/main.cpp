@@ -157,7 +157,7 @@ struct CareerFigures {
 // Whole careers by the random player, on the durable database as the
 // application uses it, with every press timed by its page.
 std::optional<CareerFigures> measureCareers(const QString& resources, const QString& chardata, const QTemporaryDir& work,
-                                            int careers)
+                                            int careers, bool odds)
 {
     CareerFigures figures;
     auto careerStart = std::chrono::steady_clock::now();
@@ -166,6 +166,7 @@ std::optional<CareerFigures> measureCareers(const QString& resources, const QStr
     options.count = careers;
     options.quiet = true;
     options.durable = true;
+    options.odds = odds;
     options.timeAction = [&](int page, const QString&, double ms) { figures.byPage[page].push_back(ms); };
     const QString file = work.filePath(QStringLiteral("character.vcx2"));
     const QString sheet = work.filePath(QStringLiteral("character.pdf"));
@@ -222,8 +223,10 @@ int main(int argc, char** argv)
     const Figures reset = measure(50, [&] { main.action([&] { main.ResetData(); }); });
     const Figures roll = measure(50, [&] { main.press(ctl::UPPButton); });
 
-    const auto figures = measureCareers(resources, chardata, work, careers);
-    if (!figures)
+    // The same careers twice, the odds counted after every action or not.
+    const auto figures = measureCareers(resources, chardata, work, careers, true);
+    const auto withoutOdds = measureCareers(resources, chardata, work, careers, false);
+    if (!figures || !withoutOdds)
         return 1;
 
     std::printf("corvantis-bench: database in %s\n", qPrintable(work.path()));
@@ -231,8 +234,10 @@ int main(int argc, char** argv)
     report(QStringLiteral("store commit"), storeCommit, commit.median);
     report(QStringLiteral("ResetData"), reset, commit.median);
     report(QStringLiteral("Roll"), roll, commit.median);
-    for (auto it = figures->byPage.cbegin(); it != figures->byPage.cend(); ++it)
+    for (auto it = figures->byPage.cbegin(); it != figures->byPage.cend(); ++it) {
         report(QStringLiteral("Continue on page %1").arg(it.key()), summarise(it.value()), commit.median);
+        report(QStringLiteral("  without the odds"), summarise(withoutOdds->byPage.value(it.key())), commit.median);
+    }
     report(QStringLiteral("whole career"), summarise(figures->careerMs), commit.median);
     report(QStringLiteral("Save Character"), summarise(figures->saveMs), commit.median);
     report(QStringLiteral("Open Character"), summarise(figures->openMs), commit.median);

@@ -147,6 +147,7 @@ std::optional<QString> playAuto(const QString& resources, const QString& chardat
     RandomPlayer player;
     Session session({resources, chardata, !options.durable}, player);
     Main& main = session.main();
+    main.setOddsShown(options.odds);
     Dice& dice = session.dice();
 
     for (int i = 0; i < options.count; ++i) {

@@ -45,6 +45,7 @@ struct AutoOptions {
     bool pdf = false;
     bool quiet = false;   // no summary lines
     bool durable = false; // flush every commit, as the application does
+    bool odds = true;     // count each page's odds after every action, as the window shows them
     // Called with each finished character, before the next is rolled.
     std::function<void(Main&, int index, std::uint64_t seed)> inspect;
     // Called with the time of each press of "Roll" or Continue, by the page

@@ -2,11 +2,14 @@
 
 std::optional<std::vector<QStringList>> RuleDatabase::select(const char* sql, std::initializer_list<sqlite::Value> params) const
 {
-    sqlite::Connection db(file_, sqlite::Access::ReadOnly, sink_);
-    if (!db.isOpen())
+    const std::shared_ptr<sqlite::Connection> db = held_ != nullptr
+                                                       ? held_
+                                                       : std::make_shared<sqlite::Connection>(file_, sqlite::Access::ReadOnly,
+                                                                                              sink_);
+    if (!db->isOpen())
         return std::nullopt;
     std::vector<QStringList> rows;
-    auto row = db.query(sql, params);
+    auto row = db->query(sql, params);
     while (row.next()) {
         QStringList columns;
         for (int i = 0, n = row.columns(); i < n; ++i)
@@ -16,6 +19,18 @@ std::optional<std::vector<QStringList>> RuleDatabase::select(const char* sql, st
     if (row.failed())
         return std::nullopt;
     return rows;
+}
+
+RuleDatabase::HeldReads::HeldReads(const RuleDatabase& rules) : rules_(rules), outer_(rules.held_ != nullptr)
+{
+    if (!outer_)
+        rules_.held_ = std::make_shared<sqlite::Connection>(rules_.file_, sqlite::Access::ReadOnly, rules_.sink_);
+}
+
+RuleDatabase::HeldReads::~HeldReads()
+{
+    if (!outer_)
+        rules_.held_.reset();
 }
 
 std::optional<QString> RuleDatabase::nth(const char* sql, int n) const

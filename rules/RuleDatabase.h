@@ -1,12 +1,14 @@
 #pragma once
 // The rule database: the game's tables, read only. Every lookup opens its own
-// read-only connection, runs one SELECT and closes; nothing is cached.
+// read-only connection, runs one SELECT and closes; nothing is cached. A run
+// of lookups (the odds) may share one connection while a HeldReads lives.
 
 #include "store/Sqlite.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,6 +20,18 @@ public:
 
     void setFile(const QString& path) { file_ = path; }
     const QString& file() const { return file_; }
+
+    class HeldReads {
+    public:
+        explicit HeldReads(const RuleDatabase& rules);
+        HeldReads(const HeldReads&) = delete;
+        HeldReads& operator=(const HeldReads&) = delete;
+        ~HeldReads();
+
+    private:
+        const RuleDatabase& rules_;
+        bool outer_;
+    };
 
     // Every row of the query, each column as text, in the order the database
     // returns them; nothing when the file could not be read.
@@ -34,4 +48,5 @@ public:
 private:
     DatabaseErrorSink* sink_;
     QString file_;
+    mutable std::shared_ptr<sqlite::Connection> held_;
 };

@@ -32,6 +32,23 @@ const QString RovanteersAid = QStringLiteral("Rovanteers' Aid");
 
 } // namespace
 
+CharacterStore::HeldReads::HeldReads(CharacterStore& store) : store_(store), outer_(store.held_ != nullptr)
+{
+    if (!outer_)
+        store_.held_ = std::make_shared<Connection>(store_.file_, Access::ReadOnly, store_.sink_);
+}
+
+CharacterStore::HeldReads::~HeldReads()
+{
+    if (!outer_)
+        store_.held_.reset();
+}
+
+std::shared_ptr<Connection> CharacterStore::reader()
+{
+    return held_ != nullptr ? held_ : std::make_shared<Connection>(file_, Access::ReadOnly, sink_);
+}
+
 sqlite::Access CharacterStore::writeAccess() const
 {
     return scratch_ ? Access::Scratch : Access::ReadWrite;
@@ -40,10 +57,10 @@ sqlite::Access CharacterStore::writeAccess() const
 std::optional<int> CharacterStore::ReadInt(Number attribute)
 {
     const QString name = attributeName(attribute);
-    Connection db(file_, Access::ReadOnly, sink_);
-    if (!db.isOpen())
+    const std::shared_ptr<Connection> db = reader();
+    if (!db->isOpen())
         return std::nullopt;
-    auto row = db.query(selectValue("Characteristics").toUtf8().constData(), {name});
+    auto row = db->query(selectValue("Characteristics").toUtf8().constData(), {name});
     if (row.next())
         return static_cast<int>(row.integer(0));
     if (row.failed())
@@ -54,16 +71,16 @@ std::optional<int> CharacterStore::ReadInt(Number attribute)
 bool CharacterStore::GetBool(Flag attribute)
 {
     const QString name = attributeName(attribute);
-    Connection db(file_, Access::ReadOnly, sink_);
-    auto row = db.query(selectValue("Booleans").toUtf8().constData(), {name});
+    const std::shared_ptr<Connection> db = reader();
+    auto row = db->query(selectValue("Booleans").toUtf8().constData(), {name});
     return row.next() && row.integer(0) != 0;
 }
 
 QString CharacterStore::GetString(Text attribute)
 {
     const QString name = attributeName(attribute);
-    Connection db(file_, Access::ReadOnly, sink_);
-    auto row = db.query(selectValue("Strings").toUtf8().constData(), {name});
+    const std::shared_ptr<Connection> db = reader();
+    auto row = db->query(selectValue("Strings").toUtf8().constData(), {name});
     return row.next() ? row.text(0) : QString();
 }
 
@@ -206,8 +223,8 @@ void CharacterStore::DeleteXT()
 std::vector<ListEntry> CharacterStore::countedRows(const char* sql)
 {
     std::vector<ListEntry> rows;
-    Connection db(file_, Access::ReadOnly, sink_);
-    auto row = db.query(sql);
+    const std::shared_ptr<Connection> db = reader();
+    auto row = db->query(sql);
     while (row.next())
         rows.emplace_back(row.text(0), static_cast<int>(row.integer(1)));
     if (row.failed())
@@ -235,8 +252,8 @@ std::vector<ListEntry> CharacterStore::BenefitRows()
 QStringList CharacterStore::CrossTrainingRows()
 {
     QStringList branches;
-    Connection db(file_, Access::ReadOnly, sink_);
-    auto row = db.query("SELECT Branch FROM CrossTraining ORDER BY rowid");
+    const std::shared_ptr<Connection> db = reader();
+    auto row = db->query("SELECT Branch FROM CrossTraining ORDER BY rowid");
     while (row.next())
         branches << row.text(0);
     if (row.failed())
@@ -250,8 +267,8 @@ std::vector<std::pair<QString, QString>> CharacterStore::AttributeRows(const QSt
     const char* sql = table == QLatin1String("Characteristics") ? "SELECT Attribute, Value FROM Characteristics ORDER BY rowid"
                       : table == QLatin1String("Booleans")      ? "SELECT Attribute, Value FROM Booleans ORDER BY rowid"
                                                                 : "SELECT Attribute, Value FROM Strings ORDER BY rowid";
-    Connection db(file_, Access::ReadOnly, sink_);
-    auto row = db.query(sql);
+    const std::shared_ptr<Connection> db = reader();
+    auto row = db->query(sql);
     while (row.next())
         rows.emplace_back(row.text(0), row.text(1));
     return rows;
@@ -288,8 +305,8 @@ QStringList CharacterStore::GetBenefits()
 
 bool CharacterStore::HasBenefit(const QString& name)
 {
-    Connection db(file_, Access::ReadOnly, sink_);
-    auto row = db.query("SELECT 1 FROM Benefits WHERE Benefit = ?1 LIMIT 1", {name});
+    const std::shared_ptr<Connection> db = reader();
+    auto row = db->query("SELECT 1 FROM Benefits WHERE Benefit = ?1 LIMIT 1", {name});
     return row.next();
 }
 
@@ -300,8 +317,8 @@ bool CharacterStore::HasGambling()
 
 int CharacterStore::SkillLevel(const QString& name)
 {
-    Connection db(file_, Access::ReadOnly, sink_);
-    auto row = db.query("SELECT Level FROM Skills WHERE Skill = ?1 ORDER BY rowid LIMIT 1", {name});
+    const std::shared_ptr<Connection> db = reader();
+    auto row = db->query("SELECT Level FROM Skills WHERE Skill = ?1 ORDER BY rowid LIMIT 1", {name});
     return row.next() ? static_cast<int>(row.integer(0)) : 0;
 }
 

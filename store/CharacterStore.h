@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -30,6 +31,20 @@ public:
     // skip the disk flush.
     void setScratch(bool scratch) { scratch_ = scratch; }
     const QString& file() const { return file_; }
+
+    // While one lives, the reads share one connection instead of opening
+    // their own: for many reads in a row that change nothing (the odds).
+    class HeldReads {
+    public:
+        explicit HeldReads(CharacterStore& store);
+        HeldReads(const HeldReads&) = delete;
+        HeldReads& operator=(const HeldReads&) = delete;
+        ~HeldReads();
+
+    private:
+        CharacterStore& store_;
+        bool outer_;
+    };
 
     // Attributes.
     int GetInt(Number attribute) { return ReadInt(attribute).value_or(0); }
@@ -94,8 +109,10 @@ private:
     bool anySkillAtLeast(const QStringList& names, int level);
 
     sqlite::Access writeAccess() const;
+    std::shared_ptr<sqlite::Connection> reader();
 
     DatabaseErrorSink* sink_;
     QString file_;
     bool scratch_ = false;
+    std::shared_ptr<sqlite::Connection> held_;
 };

@@ -174,7 +174,12 @@ void Main::action(const std::function<void()>& f)
             // its own failures, and odds of a failed database are not shown.
             quietReads_ = true;
             quietFailure_ = false;
-            PageOdds odds = pageOdds();
+            PageOdds odds;
+            {
+                const CharacterStore::HeldReads characterReads(store_);
+                const RuleDatabase::HeldReads ruleReads(rules_);
+                odds = pageOdds();
+            }
             quietReads_ = false;
             if (!quietFailure_)
                 odds_ = std::move(odds);
