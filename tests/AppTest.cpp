@@ -15,13 +15,16 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -334,6 +337,36 @@ TEST(LogWindow, AppearsWithoutTakingTheFocus)
                        QPoint(window().frameGeometry().right(), window().pagePanelTop() - 1));
     EXPECT_FALSE(log->window()->frameGeometry().intersects(header));
     EXPECT_TRUE(window().screen()->availableGeometry().contains(log->window()->frameGeometry()));
+}
+
+// Each roll is explained in the status line as it happens and listed in the
+// log window's second view; the strip under the pages shows the odds of the
+// page's choices and follows them.
+TEST(Rolls, TheLastIsExplainedEveryOneListedAndTheOddsShown)
+{
+    window().show();
+    main().action([] { main().ResetData(); });
+    rollCharacter(4); // Str to Soc all 8: Int 8+ gives +1, Edu 9+ nothing
+    const QStatusBar* status = window().statusBar();
+    EXPECT_EQ(status->currentMessage(), QStringLiteral("Social Standing: 2D 8: 8"));
+    auto* odds = window().findChild<QLabel*>(QStringLiteral("OddsText"));
+    ASSERT_NE(odds, nullptr);
+    EXPECT_TRUE(odds->text().contains(QStringLiteral("Imperial"))) << qPrintable(odds->text());
+
+    testApp().session().dice().queue(6);
+    testApp().session().dice().queue(1);
+    window().findChild<QPushButton*>(QStringLiteral("ServiceButton"))->click();
+    EXPECT_EQ(status->currentMessage(), QStringLiteral("Imperial Navy enlistment: 2D 7 + 1 (Int 8+) = 8 against 9+: refused"));
+    // The Imperial Navy is closed to this character now: its odds are gone.
+    EXPECT_FALSE(odds->text().contains(QStringLiteral("Imperial"))) << qPrintable(odds->text());
+
+    auto* rolls = window().findChild<QPlainTextEdit*>(QStringLiteral("RollListArea"));
+    ASSERT_NE(rolls, nullptr);
+    QStringList expected;
+    for (const RollRecord& roll : main().rolls())
+        expected << roll.explanation();
+    EXPECT_EQ(expected.size(), 7);
+    EXPECT_EQ(rolls->toPlainText(), expected.join(QLatin1Char('\n')));
 }
 
 // The hostile files of the driver's table, handed to the window with a
