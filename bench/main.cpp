@@ -151,6 +151,7 @@ Figures measureBareCommit(const QString& resources, const QTemporaryDir& work)
 // file commands on each finished character.
 struct CareerFigures {
     QMap<int, std::vector<double>> byPage;
+    QMap<int, std::vector<double>> oddsByPage; // counting the odds, within each press
     std::vector<double> careerMs, saveMs, openMs, printMs;
 };
 
@@ -167,7 +168,10 @@ std::optional<CareerFigures> measureCareers(const QString& resources, const QStr
     options.quiet = true;
     options.durable = true;
     options.odds = odds;
-    options.timeAction = [&](int page, const QString&, double ms) { figures.byPage[page].push_back(ms); };
+    options.timeAction = [&](int page, const QString&, double ms, double oddsMs) {
+        figures.byPage[page].push_back(ms);
+        figures.oddsByPage[page].push_back(oddsMs);
+    };
     const QString file = work.filePath(QStringLiteral("character.vcx2"));
     const QString sheet = work.filePath(QStringLiteral("character.pdf"));
     const auto timed = [](std::vector<double>& into, const std::function<void()>& command) {
@@ -237,6 +241,7 @@ int main(int argc, char** argv)
     for (auto it = figures->byPage.cbegin(); it != figures->byPage.cend(); ++it) {
         report(QStringLiteral("Continue on page %1").arg(it.key()), summarise(it.value()), commit.median);
         report(QStringLiteral("  without the odds"), summarise(withoutOdds->byPage.value(it.key())), commit.median);
+        report(QStringLiteral("  the odds alone"), summarise(figures->oddsByPage.value(it.key())), commit.median);
     }
     report(QStringLiteral("whole career"), summarise(figures->careerMs), commit.median);
     report(QStringLiteral("Save Character"), summarise(figures->saveMs), commit.median);

@@ -20,7 +20,8 @@ class Main;
 // the host of the Main it plays, and plays one character after another on it.
 class RandomPlayer : public PlayHost {
 public:
-    using TimeAction = std::function<void(int page, const QString& button, double ms)>;
+    // The time of a press, and of counting the odds at its end (included in it).
+    using TimeAction = std::function<void(int page, const QString& button, double ms, double oddsMs)>;
 
     // Plays one whole character to the final page, its dice seeded with
     // `seed` and its choices with a generator derived from it, so that the

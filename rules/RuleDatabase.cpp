@@ -2,10 +2,13 @@
 
 std::optional<std::vector<QStringList>> RuleDatabase::select(const char* sql, std::initializer_list<sqlite::Value> params) const
 {
-    const std::shared_ptr<sqlite::Connection> db = held_ != nullptr
-                                                       ? held_
-                                                       : std::make_shared<sqlite::Connection>(file_, sqlite::Access::ReadOnly,
-                                                                                              sink_);
+    // A held connection opens with the first lookup that needs it.
+    std::shared_ptr<sqlite::Connection> db = held_;
+    if (db == nullptr) {
+        db = std::make_shared<sqlite::Connection>(file_, sqlite::Access::ReadOnly, sink_);
+        if (holding_)
+            held_ = db;
+    }
     if (!db->isOpen())
         return std::nullopt;
     std::vector<QStringList> rows;
@@ -21,16 +24,17 @@ std::optional<std::vector<QStringList>> RuleDatabase::select(const char* sql, st
     return rows;
 }
 
-RuleDatabase::HeldReads::HeldReads(const RuleDatabase& rules) : rules_(rules), outer_(rules.held_ != nullptr)
+RuleDatabase::HeldReads::HeldReads(const RuleDatabase& rules) : rules_(rules), outer_(rules.holding_)
 {
-    if (!outer_)
-        rules_.held_ = std::make_shared<sqlite::Connection>(rules_.file_, sqlite::Access::ReadOnly, rules_.sink_);
+    rules_.holding_ = true;
 }
 
 RuleDatabase::HeldReads::~HeldReads()
 {
-    if (!outer_)
+    if (!outer_) {
+        rules_.holding_ = false;
         rules_.held_.reset();
+    }
 }
 
 std::optional<QString> RuleDatabase::nth(const char* sql, int n) const

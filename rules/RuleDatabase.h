@@ -48,5 +48,6 @@ public:
 private:
     DatabaseErrorSink* sink_;
     QString file_;
+    mutable bool holding_ = false;
     mutable std::shared_ptr<sqlite::Connection> held_;
 };

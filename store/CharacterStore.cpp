@@ -32,21 +32,28 @@ const QString RovanteersAid = QStringLiteral("Rovanteers' Aid");
 
 } // namespace
 
-CharacterStore::HeldReads::HeldReads(CharacterStore& store) : store_(store), outer_(store.held_ != nullptr)
+CharacterStore::HeldReads::HeldReads(CharacterStore& store) : store_(store), outer_(store.holding_)
 {
-    if (!outer_)
-        store_.held_ = std::make_shared<Connection>(store_.file_, Access::ReadOnly, store_.sink_);
+    store_.holding_ = true;
 }
 
 CharacterStore::HeldReads::~HeldReads()
 {
-    if (!outer_)
+    if (!outer_) {
+        store_.holding_ = false;
         store_.held_.reset();
+    }
 }
 
+// The held connection opens with the first read that needs it.
 std::shared_ptr<Connection> CharacterStore::reader()
 {
-    return held_ != nullptr ? held_ : std::make_shared<Connection>(file_, Access::ReadOnly, sink_);
+    if (held_ != nullptr)
+        return held_;
+    auto connection = std::make_shared<Connection>(file_, Access::ReadOnly, sink_);
+    if (holding_)
+        held_ = connection;
+    return connection;
 }
 
 sqlite::Access CharacterStore::writeAccess() const

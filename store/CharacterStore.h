@@ -114,5 +114,6 @@ private:
     DatabaseErrorSink* sink_;
     QString file_;
     bool scratch_ = false;
+    bool holding_ = false;
     std::shared_ptr<sqlite::Connection> held_;
 };

@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <chrono>
+
 namespace {
 
 ControlName headerControl(HeaderField field)
@@ -175,11 +177,13 @@ void Main::action(const std::function<void()>& f)
             quietReads_ = true;
             quietFailure_ = false;
             PageOdds odds;
+            const auto start = std::chrono::steady_clock::now();
             {
                 const CharacterStore::HeldReads characterReads(store_);
                 const RuleDatabase::HeldReads ruleReads(rules_);
                 odds = pageOdds();
             }
+            lastOddsMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             quietReads_ = false;
             if (!quietFailure_)
                 odds_ = std::move(odds);

@@ -119,6 +119,8 @@ public:
     // afresh when each action ends, unless they are not shown.
     PageOdds pageOdds();
     const PageOdds& odds() const { return odds_; }
+    // How long counting the odds took at the end of the last action.
+    double lastOddsMs() const { return lastOddsMs_; }
     void setOddsShown(bool shown) { oddsShown_ = shown; }
     // Every roll of the character so far, in order.
     const std::deque<RollRecord>& rolls() const { return engine_.rolls(); }
@@ -246,6 +248,7 @@ private:
     QString resourceFolder_;
     PageOdds odds_;
     bool oddsShown_ = true;
+    double lastOddsMs_ = 0;
     bool quietReads_ = false;
     bool quietFailure_ = false;
     int actionDepth_ = 0;
