@@ -4,10 +4,10 @@
 // of rolls (admission, graduation, honours; survival, decoration,
 // promotion) is proved a link at a time, the earlier links held to the
 // faces that reach the later one.
+#include "play/PlayHost.h"
 #include "tests/Fixtures.h"
 #include "tests/MainInternals.h"
 #include "wizard/Controls.h"
-#include "wizard/Host.h"
 #include "wizard/Main.h"
 #include "wizard/Session.h"
 
@@ -23,21 +23,6 @@ void PrintTo(const Chance& chance, std::ostream* out)
 }
 
 namespace {
-
-class AnswerFirst : public Host {
-public:
-    void showMessages(const QStringList&) override {}
-    bool confirmDiscard() override { return true; }
-    QString pickSkill(const QString&, const QStringList& offered, const std::function<QString(const QString&)>&) override
-    {
-        return offered.value(0);
-    }
-    WeaponChoice pickWeapon(const QStringList& weapons, const std::function<QString(const QString&)>&,
-                            const std::function<bool(const QString&)>&) override
-    {
-        return {weapons.value(0), false};
-    }
-};
 
 // A character for a page: its attributes and header, set after a reset.
 struct Character {
@@ -140,7 +125,7 @@ protected:
     }
 
     TempCharacterDb db;
-    AnswerFirst host;
+    PlayHost host; // the first skill, the first blade
     Session session{{builtResources(), db.path(), true}, host};
     Dice& dice = session.dice();
     Main& main = session.main();

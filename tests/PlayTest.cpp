@@ -38,6 +38,24 @@ TEST(PlayScenario, RollThenDumpShowsTheNewCharacterOnPageZero)
     EXPECT_EQ(d["flags"].toObject().size(), 18);
     EXPECT_EQ(d["menu"].toObject()["ShowLogMenuItem"].toString(), "Hide Log");
     EXPECT_TRUE(d["messages"].toArray().isEmpty());
+    // Int 7, Edu 10: +2 on each navy's roll, each chance an exact fraction.
+    const QJsonArray odds = d["odds"].toArray();
+    ASSERT_EQ(odds.size(), 3);
+    const std::pair<const char*, const char*> enlists[] = {{"Imperial", "7/12"}, {"Subsector", "13/18"}, {"Planetary", "5/6"}};
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject row = odds[i].toObject();
+        EXPECT_EQ(row["choice"].toString(), enlists[i].first);
+        EXPECT_EQ(row["outcome"].toString(), "enlists");
+        EXPECT_EQ(row["chance"].toString(), enlists[i].second);
+    }
+    EXPECT_DOUBLE_EQ(odds[0].toObject()["value"].toDouble(), 7.0 / 12.0);
+    const QJsonArray rolls = d["rolls"].toArray();
+    ASSERT_EQ(rolls.size(), 6);
+    const QJsonObject strength = rolls[0].toObject();
+    EXPECT_EQ(strength["name"].toString(), "Strength");
+    EXPECT_EQ(strength["total"].toInt(), 8);
+    EXPECT_EQ(strength["dice"].toArray().size(), 2);
+    EXPECT_EQ(strength["explanation"].toString(), "Strength: 2D " + QString::number(strength["total"].toInt()) + ": 8");
 }
 
 TEST(PlayScenario, ASecondRollStartsOver)

@@ -28,7 +28,7 @@ LogWindow::LogWindow(LogModel& log, QWidget* parent) : QWidget(parent, Qt::Windo
     rolls_->setObjectName(QStringLiteral("RollListArea"));
     rolls_->setReadOnly(true);
     rolls_->setUndoRedoEnabled(false);
-    rolls_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    rolls_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     rolls_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     views_ = new QTabWidget(this);
     views_->addTab(text_, QStringLiteral("&Log"));

@@ -13,7 +13,7 @@ QString signedNumber(int value)
     return value < 0 ? QStringLiteral("-") + QString::number(-value) : QStringLiteral("+") + QString::number(value);
 }
 
-QString targets(std::initializer_list<const RollDefinition*> rolls)
+QString targets(const std::vector<const RollDefinition*>& rolls)
 {
     QStringList lines;
     for (const RollDefinition* roll : rolls)
@@ -22,7 +22,7 @@ QString targets(std::initializer_list<const RollDefinition*> rolls)
 }
 
 // The first modifier of each roll, one a line.
-QString firstModifiers(std::initializer_list<const RollDefinition*> rolls)
+QString firstModifiers(const std::vector<const RollDefinition*>& rolls)
 {
     QStringList lines;
     for (const RollDefinition* roll : rolls)
@@ -75,67 +75,80 @@ QString commandModifiers()
     return lines.join(QLatin1Char('\n'));
 }
 
+using Caption = std::function<QString(const LayoutRow&)>;
+
+// Each rule caption, by its control.
+const std::vector<std::pair<ControlName, Caption>>& ruleCaptions()
+{
+    using namespace rolls;
+    const auto enlistmentOf = [](int navy) {
+        return [navy](const LayoutRow&) { return QStringLiteral("Enlistment ") + enlistment(navy).targetCaption(); };
+    };
+    const auto column = [](const char* category) {
+        return [category](const LayoutRow& row) { return skillColumn(row, category); };
+    };
+    const auto academy = [] {
+        return std::vector<const RollDefinition*>{&academyAdmission(), &academyGraduation(), &academyEducation(),
+                                                  &academyHonours()};
+    };
+    const auto college = [] {
+        return std::vector<const RollDefinition*>{&collegeAdmission(), &collegeGraduation(), &notcAdmission(),
+                                                  &collegeEducation(), &collegeHonours()};
+    };
+    static const std::vector<std::pair<ControlName, Caption>> captions = {
+        {ctl::ServiceImperialLabel, enlistmentOf(0)},
+        {ctl::ServiceSubsectorLabel, enlistmentOf(1)},
+        {ctl::ServicePlanetaryLabel, enlistmentOf(2)},
+        {ctl::ServiceDMLabel,
+         [](const LayoutRow&) {
+             return enlistment(0).modifierCaption(0, true) + QStringLiteral(", ") + enlistment(0).modifierCaption(1, true);
+         }},
+        {ctl::NALabel2, [=](const LayoutRow&) { return targets(academy()); }},
+        {ctl::NALabel3, [=](const LayoutRow&) { return firstModifiers(academy()); }},
+        {ctl::CollegeLabel2, [=](const LayoutRow&) { return targets(college()); }},
+        {ctl::CollegeLabel3, [=](const LayoutRow&) { return firstModifiers(college()); }},
+        {ctl::HonorsLabel2,
+         [](const LayoutRow&) {
+             return targets({&medicalAdmission(), &medicalGraduation(), &medicalHonours()});
+         }},
+        {ctl::HonorsLabel3,
+         [](const LayoutRow&) {
+             return firstModifiers({&medicalAdmission(), &medicalGraduation(), &medicalHonours()});
+         }},
+        {ctl::HonorsLabel5,
+         [](const LayoutRow&) {
+             return targets({&flightAdmission(), &flightGraduation()});
+         }},
+        {ctl::HonorsLabel6,
+         [](const LayoutRow&) {
+             return firstModifiers({&flightAdmission(), &flightGraduation()});
+         }},
+        {ctl::BranchDMEduCheckBox, [](const LayoutRow&) { return optionBox(branchEducationOption()); }},
+        {ctl::BranchDMIntCheckBox, [](const LayoutRow&) { return optionBox(branchIntelligenceOption()); }},
+        {ctl::BranchDMLabel1, [](const LayoutRow&) { return QStringLiteral("Automatic ") + dmIf(branch().modifiers.front()); }},
+        {ctl::OfficerDMLabel, [](const LayoutRow&) { return tableModifiers(branchSkills(), true); }},
+        {ctl::CommandLabel4, [](const LayoutRow&) { return commandTargets(); }},
+        {ctl::CommandLabel5, [](const LayoutRow&) { return commandModifiers(); }},
+        {ctl::SpecialDutyCheckBox, [](const LayoutRow&) { return dmIf(specialDutyOption()); }},
+        {ctl::SkillNavLabel, column("Navy Life")},
+        {ctl::SkillShipLabel, column("Shipboard Life")},
+        {ctl::SkillShoreLabel, column("Shore Duty Life")},
+        {ctl::SkillPOLabel, column("Petty Officer")},
+        {ctl::SkillCOLabel, column("Command Officer")},
+        {ctl::SkillSOLabel, column("Staff Officer")},
+        {ctl::SkillDMLabel, [](const LayoutRow&) { return tableModifiers(branchSkills(), false); }},
+        {ctl::MusterCheckbox, [](const LayoutRow&) { return dmIf(materialRankOption()); }},
+        {ctl::MusterDMLabel, [](const LayoutRow&) { return dmIf(cashBenefit().modifiers.front()); }},
+    };
+    return captions;
+}
+
 } // namespace
 
 std::optional<QString> ruleCaptionOf(const LayoutRow& row)
 {
-    using namespace rolls;
-    const ControlName name = row.name;
-    const auto is = [&name](ControlName other) { return QString(name) == QString(other); };
-    if (is(ctl::ServiceImperialLabel) || is(ctl::ServiceSubsectorLabel) || is(ctl::ServicePlanetaryLabel)) {
-        const int navy = is(ctl::ServiceImperialLabel) ? 0 : is(ctl::ServiceSubsectorLabel) ? 1 : 2;
-        return QStringLiteral("Enlistment ") + enlistment(navy).targetCaption();
-    }
-    if (is(ctl::ServiceDMLabel))
-        return enlistment(0).modifierCaption(0, true) + QStringLiteral(", ") + enlistment(0).modifierCaption(1, true);
-    if (is(ctl::NALabel2))
-        return targets({&academyAdmission(), &academyGraduation(), &academyEducation(), &academyHonours()});
-    if (is(ctl::NALabel3))
-        return firstModifiers({&academyAdmission(), &academyGraduation(), &academyEducation(), &academyHonours()});
-    if (is(ctl::CollegeLabel2))
-        return targets({&collegeAdmission(), &collegeGraduation(), &notcAdmission(), &collegeEducation(), &collegeHonours()});
-    if (is(ctl::CollegeLabel3))
-        return firstModifiers(
-            {&collegeAdmission(), &collegeGraduation(), &notcAdmission(), &collegeEducation(), &collegeHonours()});
-    if (is(ctl::HonorsLabel2))
-        return targets({&medicalAdmission(), &medicalGraduation(), &medicalHonours()});
-    if (is(ctl::HonorsLabel3))
-        return firstModifiers({&medicalAdmission(), &medicalGraduation(), &medicalHonours()});
-    if (is(ctl::HonorsLabel5))
-        return targets({&flightAdmission(), &flightGraduation()});
-    if (is(ctl::HonorsLabel6))
-        return firstModifiers({&flightAdmission(), &flightGraduation()});
-    if (is(ctl::BranchDMEduCheckBox))
-        return optionBox(branchEducationOption());
-    if (is(ctl::BranchDMIntCheckBox))
-        return optionBox(branchIntelligenceOption());
-    if (is(ctl::BranchDMLabel1))
-        return QStringLiteral("Automatic ") + dmIf(branch().modifiers.front());
-    if (is(ctl::OfficerDMLabel))
-        return tableModifiers(branchSkills(), true);
-    if (is(ctl::CommandLabel4))
-        return commandTargets();
-    if (is(ctl::CommandLabel5))
-        return commandModifiers();
-    if (is(ctl::SpecialDutyCheckBox))
-        return dmIf(specialDutyOption());
-    if (is(ctl::SkillNavLabel))
-        return skillColumn(row, "Navy Life");
-    if (is(ctl::SkillShipLabel))
-        return skillColumn(row, "Shipboard Life");
-    if (is(ctl::SkillShoreLabel))
-        return skillColumn(row, "Shore Duty Life");
-    if (is(ctl::SkillPOLabel))
-        return skillColumn(row, "Petty Officer");
-    if (is(ctl::SkillCOLabel))
-        return skillColumn(row, "Command Officer");
-    if (is(ctl::SkillSOLabel))
-        return skillColumn(row, "Staff Officer");
-    if (is(ctl::SkillDMLabel))
-        return tableModifiers(branchSkills(), false);
-    if (is(ctl::MusterCheckbox))
-        return dmIf(materialRankOption());
-    if (is(ctl::MusterDMLabel))
-        return dmIf(cashBenefit().modifiers.front());
+    for (const auto& [name, caption] : ruleCaptions())
+        if (name.view() == row.name.view())
+            return caption(row);
     return std::nullopt;
 }
