@@ -1,6 +1,7 @@
 // Exact fractions of the dice combinations.
 #include "engine/Odds.h"
 
+#include <cmath>
 #include <numeric>
 
 Chance::Chance(std::int64_t numerator, std::int64_t denominator)
@@ -46,7 +47,7 @@ QString Chance::percent() const
         return QStringLiteral("<1%");
     if (percent > 99.5)
         return QStringLiteral(">99%");
-    return QString::number(static_cast<int>(percent + 0.5)) + QLatin1Char('%');
+    return QString::number(std::lround(percent)) + QLatin1Char('%');
 }
 
 std::map<int, Chance> chancesOfTotals(const RollDefinition& roll, const std::vector<Modifier>& modifiers)

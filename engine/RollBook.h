@@ -51,11 +51,11 @@ const RollDefinition& assignment();
 // for the branch (its roll key, "Line" for Crew) and the assignment.
 RollDefinition survival(const QString& branchKey, int number);
 RollDefinition decoration(const QString& branchKey, const QString& assignment, int number);
-RollDefinition promotion(const QString& branchKey, int target);
+RollDefinition promotion(const QString& branchKey, int atLeast);
 RollDefinition skillRoll(int number);
 
 // Aging: one characteristic's roll ("Str") against the age table's target.
-RollDefinition aging(const QString& key, int target);
+RollDefinition aging(const QString& key, int atLeast);
 
 // The command roll of an officer of the branch (its roll key).
 RollDefinition command(const QString& branchKey);
@@ -68,7 +68,7 @@ const ModifierRule& specialDutyOption();
 // "Naval Attache/Aide" split: 1 to 4 attaché, 5 and 6 aide.
 const RollDefinition& attacheOrAide();
 // A school's roll for one skill it teaches.
-RollDefinition schoolSkill(const QString& school, const QString& skill, int target);
+RollDefinition schoolSkill(const QString& school, const QString& skill, int atLeast);
 // Recruiting duty's Administration for the enlisted.
 const RollDefinition& recruitingAdministration();
 // The specialist school table: 1D plus the chosen modifier.
