@@ -151,7 +151,8 @@ Figures measureBareCommit(const QString& resources, const QTemporaryDir& work)
 // file commands on each finished character.
 struct CareerFigures {
     QMap<int, std::vector<double>> byPage;
-    QMap<int, std::vector<double>> oddsByPage; // counting the odds, within each press
+    QMap<int, std::vector<double>> oddsByPage;    // counting the odds, within each press
+    QMap<int, std::vector<double>> summaryByPage; // the character panel's summary, within each press
     std::vector<double> careerMs, saveMs, openMs, printMs;
 };
 
@@ -168,9 +169,10 @@ std::optional<CareerFigures> measureCareers(const QString& resources, const QStr
     options.quiet = true;
     options.durable = true;
     options.odds = odds;
-    options.timeAction = [&](int page, const QString&, double ms, double oddsMs) {
-        figures.byPage[page].push_back(ms);
-        figures.oddsByPage[page].push_back(oddsMs);
+    options.timeAction = [&](int page, const QString&, const RandomPlayer::ActionTime& time) {
+        figures.byPage[page].push_back(time.ms);
+        figures.oddsByPage[page].push_back(time.oddsMs);
+        figures.summaryByPage[page].push_back(time.summaryMs);
     };
     const QString file = work.filePath(QStringLiteral("character.vcx2"));
     const QString sheet = work.filePath(QStringLiteral("character.pdf"));
@@ -242,6 +244,7 @@ int main(int argc, char** argv)
         report(QStringLiteral("Continue on page %1").arg(it.key()), summarise(it.value()), commit.median);
         report(QStringLiteral("  without the odds"), summarise(withoutOdds->byPage.value(it.key())), commit.median);
         report(QStringLiteral("  the odds alone"), summarise(figures->oddsByPage.value(it.key())), commit.median);
+        report(QStringLiteral("  the panel alone"), summarise(figures->summaryByPage.value(it.key())), commit.median);
     }
     report(QStringLiteral("whole career"), summarise(figures->careerMs), commit.median);
     report(QStringLiteral("Save Character"), summarise(figures->saveMs), commit.median);

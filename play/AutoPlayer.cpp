@@ -27,7 +27,8 @@ void timedPress(Main& main, const QString& button, const RandomPlayer::TimeActio
     const auto start = std::chrono::steady_clock::now();
     main.press(button);
     const auto end = std::chrono::steady_clock::now();
-    timeAction(page, button, std::chrono::duration<double, std::milli>(end - start).count(), main.lastOddsMs());
+    timeAction(page, button,
+               {std::chrono::duration<double, std::milli>(end - start).count(), main.lastOddsMs(), main.lastSummaryMs()});
 }
 
 // One move of the random player on the shown page: a choice in each radio

@@ -20,8 +20,12 @@ class Main;
 // the host of the Main it plays, and plays one character after another on it.
 class RandomPlayer : public PlayHost {
 public:
-    // The time of a press, and of counting the odds at its end (included in it).
-    using TimeAction = std::function<void(int page, const QString& button, double ms, double oddsMs)>;
+    // The time of a press, and of what its end refreshes (included in it):
+    // the odds and the character panel's summary.
+    struct ActionTime {
+        double ms = 0, oddsMs = 0, summaryMs = 0;
+    };
+    using TimeAction = std::function<void(int page, const QString& button, const ActionTime& time)>;
 
     // Plays one whole character to the final page, its dice seeded with
     // `seed` and its choices with a generator derived from it, so that the

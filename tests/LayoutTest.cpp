@@ -148,7 +148,9 @@ TEST(Layout, TheWindowHasTheWizardsFixedSize)
     MainWindow window(session);
     window.show();
     // The wizard's 600 by 518, and the odds under it, as wide.
-    EXPECT_EQ(window.centralWidget()->width(), 600);
+    const QWidget* panel = window.findChild<QWidget*>(QStringLiteral("CharacterPanel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->x(), 600); // beside the wizard, which keeps its 600 pixels
     const QWidget* odds = window.findChild<QWidget*>(QStringLiteral("OddsStrip"));
     ASSERT_NE(odds, nullptr);
     EXPECT_EQ(odds->y(), 518);

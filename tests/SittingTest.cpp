@@ -60,10 +60,11 @@ using Character = std::function<void(Table&)>;
 Character random(std::uint64_t seed)
 {
     return [seed](Table& table) {
-        const bool done = table.player.play(table.main, table.dice, seed, [&](int, const QString& button, double, double) {
-            if (button == ctl::UPPButton)
-                table.afterRoll.push_back(formState(table.main));
-        });
+        const bool done = table.player.play(table.main, table.dice, seed,
+                                            [&](int, const QString& button, const RandomPlayer::ActionTime&) {
+                                                if (button == ctl::UPPButton)
+                                                    table.afterRoll.push_back(formState(table.main));
+                                            });
         EXPECT_TRUE(done) << seed;
     };
 }

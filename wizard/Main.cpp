@@ -169,28 +169,40 @@ void Main::action(const std::function<void()>& f)
     ++actionDepth_;
     f();
     if (--actionDepth_ == 0) {
-        // The odds follow every action, the choices on the page included.
-        odds_.clear();
-        if (oddsShown_) {
-            // Reading for the odds reports nothing: the action has reported
-            // its own failures, and odds of a failed database are not shown.
-            quietReads_ = true;
-            quietFailure_ = false;
-            PageOdds odds;
-            const auto start = std::chrono::steady_clock::now();
-            {
-                const CharacterStore::HeldReads characterReads(store_);
-                const RuleDatabase::HeldReads ruleReads(rules_);
-                odds = pageOdds();
-            }
-            lastOddsMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            quietReads_ = false;
-            if (!quietFailure_)
-                odds_ = std::move(odds);
-        }
+        refreshViews();
         flushMessages();
         host_.actionEnded();
     }
+}
+
+// The odds and the character panel follow every action, the choices on the
+// page included. Reading for them reports nothing: the action has reported
+// its own failures, and what a failed database gives is not shown.
+void Main::refreshViews()
+{
+    const auto timed = [this](const std::function<void()>& read) {
+        quietReads_ = true;
+        quietFailure_ = false;
+        const auto start = std::chrono::steady_clock::now();
+        read();
+        quietReads_ = false;
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    odds_.clear();
+    if (oddsShown_) {
+        PageOdds odds;
+        lastOddsMs_ = timed([&] {
+            const CharacterStore::HeldReads characterReads(store_);
+            const RuleDatabase::HeldReads ruleReads(rules_);
+            odds = pageOdds();
+        });
+        if (!quietFailure_)
+            odds_ = std::move(odds);
+    }
+    CharacterSummary summary;
+    lastSummaryMs_ = timed([&] { summary = characterSummary(); });
+    if (!quietFailure_)
+        summary_ = std::move(summary);
 }
 
 void Main::databaseError(int code, const QString& message)

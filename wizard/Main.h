@@ -12,6 +12,7 @@
 #include "rules/RuleDatabase.h"
 #include "store/CharacterStore.h"
 #include "store/DatabaseErrorSink.h"
+#include "wizard/CharacterSummary.h"
 #include "wizard/Form.h"
 #include "wizard/LogModel.h"
 #include "wizard/PageOdds.h"
@@ -121,6 +122,10 @@ public:
     const PageOdds& odds() const { return odds_; }
     // How long counting the odds took at the end of the last action.
     double lastOddsMs() const { return lastOddsMs_; }
+    // The character as the panel shows it: gathered afresh when each action ends.
+    CharacterSummary characterSummary();
+    const CharacterSummary& summary() const { return summary_; }
+    double lastSummaryMs() const { return lastSummaryMs_; }
     void setOddsShown(bool shown) { oddsShown_ = shown; }
     // Every roll of the character so far, in order.
     const std::deque<RollRecord>& rolls() const { return engine_.rolls(); }
@@ -224,6 +229,7 @@ private:
     void enablingGroup(ControlName group, ControlName button, int members);
 
     void flushMessages();
+    void refreshViews();
 
     // The odds of a page.
     Chance passChance(const RollDefinition& roll, const std::vector<Modifier>& chosen = {});
@@ -249,6 +255,8 @@ private:
     PageOdds odds_;
     bool oddsShown_ = true;
     double lastOddsMs_ = 0;
+    CharacterSummary summary_;
+    double lastSummaryMs_ = 0;
     bool quietReads_ = false;
     bool quietFailure_ = false;
     int actionDepth_ = 0;

@@ -4,6 +4,7 @@
 
 #include "wizard/Controls.h"
 #include "wizard/Main.h"
+#include "wizard/widgets/CharacterPanel.h"
 #include "wizard/widgets/ControlWidgets.h"
 #include "wizard/widgets/OddsStrip.h"
 #include "wizard/widgets/SelectSkillDialog.h"
@@ -107,7 +108,11 @@ MainWindow::MainWindow(Session& session) : main_(&session.main())
     // every control keeps its place.
     odds_ = new OddsStrip(central);
     odds_->move(PagePanel.left(), WizardSize.height());
-    central->setFixedSize(WizardSize + QSize(0, odds_->height() + 10));
+    // The character beside the header, the pages and the odds.
+    const int height = WizardSize.height() + odds_->height() + 10;
+    panel_ = new CharacterPanel(central, height - 20);
+    panel_->move(WizardSize.width(), 10);
+    central->setFixedSize(WizardSize.width() + CharacterPanel::Width + 10, height);
     // What the last roll was and why it came out so.
     statusBar()->setObjectName(QStringLiteral("RollStatus"));
     statusBar()->setSizeGripEnabled(false);
@@ -284,6 +289,7 @@ bool MainWindow::confirmDiscard()
 void MainWindow::actionEnded()
 {
     odds_->setOdds(main_->odds());
+    panel_->setSummary(main_->summary());
     const auto& rolls = main_->rolls();
     if (rolls.empty())
         statusBar()->clearMessage(); // a character opened, or none yet

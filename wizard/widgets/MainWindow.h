@@ -16,6 +16,7 @@ class Control;
 class Form;
 class Main;
 class Session;
+class CharacterPanel;
 class OddsStrip;
 class QStackedWidget;
 
@@ -65,5 +66,6 @@ private:
     std::function<bool()> save_;
     bool pageEntered_ = false;
     OddsStrip* odds_ = nullptr;
+    CharacterPanel* panel_ = nullptr;
     std::uint64_t rollsShown_ = 0; // rollsMade() when the status line was written
 };

@@ -1,0 +1,77 @@
+// The character panel's summary: what the character holds, read from the
+// database, and what has become of it, read from the log and the page.
+#include "play/PlayHost.h"
+#include "tests/Fixtures.h"
+#include "tests/MainInternals.h"
+#include "wizard/Controls.h"
+#include "wizard/Main.h"
+#include "wizard/Session.h"
+
+namespace {
+
+class Summary : public ::testing::Test {
+protected:
+    QString stateAfter(const QStringList& log, Page page, bool retired = false)
+    {
+        main.setLogText(log.join(QLatin1Char('\n')));
+        main.setHeaderText(HeaderField::Navy, QStringLiteral("Imperial"));
+        storeOf(main).SaveBool(Flag::Retired, retired);
+        main.form().setCurrentPage(page);
+        return main.characterSummary().state;
+    }
+
+    TempCharacterDb db;
+    PlayHost host;
+    Session session{{builtResources(), db.path(), true}, host};
+    Main& main = session.main();
+};
+
+TEST_F(Summary, TellsWhatBecameOfTheCharacter)
+{
+    EXPECT_EQ(main.summary().state, "Not yet rolled");
+    const QStringList service = {"Age=18", "Term 1 Assignment 1", "Assigned to Strike mission"};
+    struct Case {
+        QStringList log;
+        Page page;
+        bool retired;
+        const char* state;
+    };
+    const Case cases[] = {
+        {service, Page::Assignment, false, "In service"},
+        {service + QStringList{"Character injured"}, Page::Survival, false, "In service, injured this term"},
+        {service + QStringList{"Character injured", "Term 1 Assignment 2"}, Page::Survival, false, "In service"},
+        {service + QStringList{"Character suffered death", "Press Reset to start over"}, Page::Final, false, "Died"},
+        {{"Age=18", "Failed all enlistment attempts", "Press Roll to start over"},
+         Page::Service,
+         false,
+         "Refused by every navy"},
+        {service + QStringList{"Mustering out of service"}, Page::Muster, false, "Mustering out"},
+        {service + QStringList{"Benefit: Low Passage"}, Page::Final, false, "Mustered out"},
+        {service + QStringList{"Retiring from service"}, Page::Final, true, "Retired"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(stateAfter(c.log, c.page, c.retired), c.state) << c.log.join(" / ").toStdString();
+}
+
+TEST_F(Summary, HoldsTheCharacterAsTheDatabaseHasIt)
+{
+    main.press(ctl::UPPButton);
+    main.type(ctl::NameText, QStringLiteral("Kira Vance"));
+    CharacterStore& store = storeOf(main);
+    store.AddSkill(QStringLiteral("Pilot"));
+    store.AddSkill(QStringLiteral("Pilot"));
+    store.AddDecoration(QStringLiteral("MCUF"));
+    store.SaveInt(Number::Cash, 25000);
+    main.select(ctl::ServiceRadioButton, 0); // an action: the summary follows it
+    const CharacterSummary& s = main.summary();
+    EXPECT_EQ(s.name, "Kira Vance");
+    ASSERT_EQ(s.characteristics.size(), 6U);
+    EXPECT_EQ(s.characteristics[0].first, "Strength");
+    EXPECT_EQ(s.characteristics[0].second, main.form().at(ctl::StrText).caption());
+    EXPECT_EQ(s.skills, (std::vector<ListEntry>{{"Pilot", 2}}));
+    EXPECT_EQ(s.decorations, (std::vector<ListEntry>{{"MCUF", 1}}));
+    EXPECT_EQ(s.cash, 25000);
+    EXPECT_EQ(s.state, "Not yet enlisted");
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+// The character panel's summary of the character on screen.
+#include "wizard/Main.h"
+
+#include "engine/Characteristics.h"
+#include "wizard/Controls.h"
+
+namespace {
+
+// What has become of the character, read from the log and the page: the log
+// is the one record that tells death, refusal and injury.
+QString stateOf(const QStringList& log, Page page, bool retired, const QString& navy)
+{
+    if (log.isEmpty())
+        return QStringLiteral("Not yet rolled");
+    if (log.contains(QStringLiteral("Character suffered death")))
+        return QStringLiteral("Died");
+    if (log.last() == QLatin1String("Press Roll to start over"))
+        return QStringLiteral("Refused by every navy");
+    if (page == Page::Final)
+        return retired ? QStringLiteral("Retired") : QStringLiteral("Mustered out");
+    if (page == Page::Muster)
+        return retired ? QStringLiteral("Retiring") : QStringLiteral("Mustering out");
+    if (navy.isEmpty())
+        return QStringLiteral("Not yet enlisted");
+    for (auto line = log.crbegin(); line != log.crend(); ++line) {
+        if (line->startsWith(QLatin1String("Term ")))
+            break;
+        if (*line == QLatin1String("Character injured"))
+            return QStringLiteral("In service, injured this term");
+    }
+    return QStringLiteral("In service");
+}
+
+} // namespace
+
+CharacterSummary Main::characterSummary()
+{
+    const CharacterStore::HeldReads reads(store_);
+    CharacterSummary summary;
+    summary.name = fieldText(ctl::NameText);
+    summary.title = fieldText(ctl::NobilityText);
+    for (const Characteristic& c : Characteristics) {
+        QString name = QLatin1String(c.rolledLabel);
+        name.chop(1);
+        summary.characteristics.emplace_back(name, fieldText(QLatin1String(c.fieldName)));
+    }
+    summary.age = fieldText(ctl::AgeText);
+    summary.navy = fieldText(ctl::NavyText);
+    summary.branch = fieldText(ctl::BranchText);
+    summary.rank = fieldText(ctl::RankText);
+    summary.term = fieldText(ctl::TermText);
+    summary.skills = store_.SkillRows();
+    summary.decorations = store_.DecorationRows();
+    summary.specialAssignments = store_.SARows();
+    summary.benefits = store_.BenefitRows();
+    summary.cash = store_.GetInt(Number::Cash);
+    summary.pension = store_.GetInt(Number::Pension);
+    summary.state = stateOf(log_.lines(), form_.currentPage(), store_.GetBool(Flag::Retired), summary.navy);
+    return summary;
+}

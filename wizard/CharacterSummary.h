@@ -1,0 +1,25 @@
+#pragma once
+// The character as the panel beside the pages shows it: gathered from the
+// header, the character database and the log after each action, so that the
+// panel itself reads nothing but this.
+
+#include "store/CharacterStore.h"
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+struct CharacterSummary {
+    QString name;
+    QString title;                                            // the noble title, or empty
+    std::vector<std::pair<QString, QString>> characteristics; // {"Strength", "8"}, in UPP order
+    QString age, navy, branch, rank, term;
+    std::vector<ListEntry> skills, decorations, specialAssignments, benefits;
+    int cash = 0;
+    int pension = 0;
+    // "Not yet rolled", "In service", "In service, injured this term", "Died", "Retired"…
+    QString state = QStringLiteral("Not yet rolled");
+
+    bool operator==(const CharacterSummary&) const = default;
+};
