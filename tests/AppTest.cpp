@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -337,6 +338,25 @@ TEST(LogWindow, AppearsWithoutTakingTheFocus)
                        QPoint(window().frameGeometry().right(), window().pagePanelTop() - 1));
     EXPECT_FALSE(log->window()->frameGeometry().intersects(header));
     EXPECT_TRUE(window().screen()->availableGeometry().contains(log->window()->frameGeometry()));
+}
+
+// Every menu and every item has a mnemonic, and Ctrl+R rolls a new character.
+TEST(Keyboard, MenusHaveMnemonicsAndCtrlRRolls)
+{
+    for (const QAction* menu : window().menuBar()->actions()) {
+        EXPECT_TRUE(menu->text().contains(QLatin1Char('&'))) << qPrintable(menu->text());
+        for (const QAction* item : menu->menu()->actions()) {
+            if (!item->isSeparator()) {
+                EXPECT_TRUE(item->text().contains(QLatin1Char('&'))) << qPrintable(item->text());
+            }
+        }
+    }
+    window().show();
+    QApplication::setActiveWindow(&window());
+    main().action([] { main().ResetData(); });
+    EXPECT_TRUE(main().log().lines().isEmpty());
+    QTest::keyClick(&window(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(main().log().lines().value(0), QStringLiteral("Age=18"));
 }
 
 // Each roll is explained in the status line as it happens and listed in the

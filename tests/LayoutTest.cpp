@@ -142,6 +142,24 @@ TEST(Layout, EveryCaptionFitsItsBox)
     }
 }
 
+// Labels read from the left, but for those whose text lines up on its right
+// edge or its middle.
+TEST(Layout, LabelsAreAlignedAsTheirColumnsRead)
+{
+    Session session({builtResources(), QString()});
+    MainWindow window(session);
+    const std::pair<const char*, Qt::Alignment> labels[] = {
+        {"CommandLabel4", Qt::AlignRight}, {"SpecialistLabel3", Qt::AlignRight},  {"SurvivalLabel2", Qt::AlignRight},
+        {"MusterCLabel", Qt::AlignRight},  {"MusterRollLabel", Qt::AlignHCenter}, {"BranchDMLabel1", Qt::AlignHCenter},
+        {"CommandLabel2", Qt::AlignLeft},  {"MusterMLabel", Qt::AlignLeft},
+    };
+    for (const auto& [name, alignment] : labels) {
+        const auto* label = window.findChild<QLabel*>(QLatin1String(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, alignment) << name;
+    }
+}
+
 TEST(Layout, TheWindowHasTheWizardsFixedSize)
 {
     Session session({builtResources(), QString()});

@@ -160,10 +160,11 @@ void App::buildMenuBar()
 
 void App::menuTextsChanged()
 {
+    // "Show Log" or "Hide Log", each with its mnemonic.
     if (QAction* log = items_.value(QStringLiteral("ShowLogMenuItem")))
-        log->setText(shell_->showLogText());
+        log->setText(QString(shell_->showLogText()).replace(QStringLiteral("Log"), QStringLiteral("&Log")));
     if (QAction* skills = items_.value(QStringLiteral("ShowSkillsMenuItem")))
-        skills->setText(shell_->showSkillsText());
+        skills->setText(QString(shell_->showSkillsText()).replace(QStringLiteral("Skills"), QStringLiteral("S&kills")));
 }
 
 namespace {

@@ -25,8 +25,14 @@ TextAlignment textAlignmentOf(const QString& name)
         {ctl::BranchLabel, TextAlignment::Right},
         {ctl::RankLabel, TextAlignment::Right},
         {ctl::TermLabel, TextAlignment::Right},
-        // Amounts line up on their last digit.
+        // Amounts and targets line up on their last digit, a "DM:" against
+        // the popup it names.
         {ctl::MusterCLabel, TextAlignment::Right},
+        {ctl::CommandLabel4, TextAlignment::Right},
+        {ctl::SpecialistLabel3, TextAlignment::Right},
+        {ctl::SurvivalLabel2, TextAlignment::Right},
+        // The roll numbers stand centred in their narrow column.
+        {ctl::MusterRollLabel, TextAlignment::Centre},
         // A note under the centred heading and check boxes of its page.
         {ctl::BranchDMLabel1, TextAlignment::Centre},
     };

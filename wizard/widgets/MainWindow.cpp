@@ -132,6 +132,11 @@ MainWindow::MainWindow(Session& session) : main_(&session.main())
     // Return presses the shown page's Continue button, the default button.
     for (auto key : {Qt::Key_Return, Qt::Key_Enter})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &MainWindow::pressDefault);
+    // Ctrl+R rolls a new character from anywhere in the window.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, this, [this] {
+        if (main_->usable(main_->form().at(ctl::UPPButton)))
+            main_->press(ctl::UPPButton);
+    });
     // Not resizable: the window keeps the size of its contents, menu bar included.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // At start the keyboard is on "Roll", not in the name field, where a
