@@ -359,6 +359,32 @@ TEST(Keyboard, MenusHaveMnemonicsAndCtrlRRolls)
     EXPECT_EQ(main().log().lines().value(0), QStringLiteral("Age=18"));
 }
 
+// A radio group is one Tab stop, the arrow keys move its selection, and the
+// page's Continue is drawn as the default button.
+TEST(Keyboard, ARadioGroupIsOneTabStopAndTheArrowsSelect)
+{
+    window().show();
+    QApplication::setActiveWindow(&window());
+    main().action([] { main().ResetData(); });
+    rollCharacter(4);
+    auto* imperial = window().findChild<QRadioButton*>(QStringLiteral("ServiceRadioButton_0"));
+    auto* subsector = window().findChild<QRadioButton*>(QStringLiteral("ServiceRadioButton_1"));
+    auto* continueButton = window().findChild<QPushButton*>(QStringLiteral("ServiceButton"));
+    ASSERT_TRUE(imperial && subsector && continueButton);
+    EXPECT_TRUE(continueButton->isDefault());
+    imperial->setFocus();
+    QTest::keyClick(imperial, Qt::Key_Right);
+    EXPECT_EQ(main().form().selectedIndex(ctl::ServiceRadioButton), 1);
+    EXPECT_EQ(QApplication::focusWidget(), subsector);
+    QTest::keyClick(subsector, Qt::Key_Left);
+    QTest::keyClick(imperial, Qt::Key_Left); // round the end, to Planetary
+    EXPECT_EQ(main().form().selectedIndex(ctl::ServiceRadioButton), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // round again, to Imperial
+    EXPECT_EQ(QApplication::focusWidget(), imperial);
+    QTest::keyClick(imperial, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), continueButton) << "the other members are no Tab stops";
+}
+
 // Each roll is explained in the status line as it happens and listed in the
 // log window's second view; the strip under the pages shows the odds of the
 // page's choices and follows them.

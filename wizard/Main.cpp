@@ -299,7 +299,12 @@ void Main::press(const QString& name)
 
 Control* Main::continueButton()
 {
-    const ControlName name = ContinueButtons[pageNumber(form_.currentPage())];
+    return continueButtonOf(form_.currentPage());
+}
+
+Control* Main::continueButtonOf(Page page)
+{
+    const ControlName name = ContinueButtons[pageNumber(page)];
     return name.text != nullptr ? &form_.at(name) : nullptr;
 }
 

@@ -87,6 +87,7 @@ public:
     void press(const QString& name);
     // The shown page's Continue button, or nullptr (page 5, page 14).
     Control* continueButton();
+    Control* continueButtonOf(Page page);
 
     // EngineView, for the engine.
     void setHeaderText(HeaderField field, const QString& text) override;

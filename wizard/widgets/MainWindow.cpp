@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -103,6 +104,11 @@ MainWindow::MainWindow(Session& session) : main_(&session.main())
     }
 
     centreLabelsOnFields(form);
+    // Each page's Continue is drawn as the default button: Return presses it.
+    for (int page = 0; page < PageCount; ++page)
+        if (const Control* button = main_->continueButtonOf(static_cast<Page>(page)))
+            if (auto* widget = qobject_cast<QPushButton*>(widgets_.value(button)))
+                widget->setDefault(true);
 
     // The odds sit under the pages: the window grows by the strip, and
     // every control keeps its place.
@@ -154,6 +160,8 @@ int MainWindow::pagePanelTop() const
 QWidget* MainWindow::makeWidget(Control& control, QWidget* parent, QPoint origin)
 {
     QWidget* widget = makeControlWidget(control, parent, origin);
+    if (control.kind() == ControlKind::RadioButton)
+        widget->installEventFilter(this);
     widgets_.insert(&control, widget);
     connectWidget(control, widget);
     mirror(control);
@@ -223,6 +231,7 @@ void MainWindow::mirror(const Control& control)
     } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
         radio->setText(caption);
         radio->setChecked(control.checked());
+        radioTabStops(control);
     } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
         box->setText(control.geometry().height() > 24 ? wrapped(caption, box) : caption);
         box->setChecked(control.checked());
@@ -235,6 +244,49 @@ void MainWindow::mirror(const Control& control)
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         group->setTitle(caption);
     }
+}
+
+void MainWindow::radioTabStops(const Control& member)
+{
+    const std::vector<Control*> members = main_->form().groupOf(member);
+    const Control* stop = nullptr;
+    for (const Control* m : members)
+        if (m->checked() && m->enabled())
+            stop = m;
+    for (auto m = members.begin(); stop == nullptr && m != members.end(); ++m)
+        if ((*m)->enabled())
+            stop = *m;
+    for (const Control* m : members)
+        if (QWidget* widget = widgets_.value(m))
+            widget->setFocusPolicy(m == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int step = key == Qt::Key_Right || key == Qt::Key_Down ? 1 : key == Qt::Key_Left || key == Qt::Key_Up ? -1 : 0;
+    const Control* member = nullptr;
+    for (auto it = widgets_.cbegin(); it != widgets_.cend(); ++it)
+        if (it.value() == watched)
+            member = it.key();
+    if (step == 0 || member == nullptr)
+        return QMainWindow::eventFilter(watched, event);
+    // The next enabled member that way, round the group's end.
+    const std::vector<Control*> members = main_->form().groupOf(*member);
+    const auto count = static_cast<int>(members.size());
+    const int at = static_cast<int>(std::find(members.begin(), members.end(), member) - members.begin());
+    for (int i = 1; i < count; ++i) {
+        Control* next = members[static_cast<std::size_t>(((at + step * i) % count + count) % count)];
+        if (!main_->usable(*next))
+            continue;
+        main_->select(next->name(), next->index());
+        if (QWidget* widget = widgets_.value(next))
+            widget->setFocus(Qt::TabFocusReason);
+        break;
+    }
+    return true;
 }
 
 void MainWindow::pressDefault()

@@ -49,6 +49,8 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The arrow keys on a radio button select the next or previous member.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* makeWidget(Control& control, QWidget* parent, QPoint origin);
@@ -56,6 +58,9 @@ private:
     void connectWidget(Control& control, QWidget* widget);
     void mirror(const Control& control);
     void pressDefault();
+    // A radio group is one Tab stop: its selected member, or its first
+    // enabled one when none is selected.
+    void radioTabStops(const Control& member);
     // The keyboard focus on the shown page's first choice, or its Continue
     // button, or "Roll" when the page offers nothing.
     void focusPage();
