@@ -385,6 +385,25 @@ TEST(Keyboard, ARadioGroupIsOneTabStopAndTheArrowsSelect)
     EXPECT_EQ(QApplication::focusWidget(), continueButton) << "the other members are no Tab stops";
 }
 
+// The title names the character's file and marks it changed; a save says
+// where it went.
+TEST(Title, NamesTheFileAndMarksItChanged)
+{
+    QTemporaryDir dir;
+    main().action([] { main().ResetData(); });
+    rollCharacter(4);
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Corvantis"));
+    const QString path = dir.filePath(QStringLiteral("Kira Vance.vcx2"));
+    main().action([&] { main().saveTo(path); });
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Kira Vance.vcx2[*] \u2014 Corvantis"));
+    EXPECT_FALSE(window().isWindowModified());
+    EXPECT_EQ(window().statusBar()->currentMessage(), QStringLiteral("Saved to ") + QDir::toNativeSeparators(path));
+    main().type(ctl::NameText, QStringLiteral("Kira Vance"));
+    EXPECT_TRUE(window().isWindowModified());
+    main().action([] { main().ResetData(); }); // as "Roll" does, without its question
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Corvantis")) << "a new character has no file";
+}
+
 // Each roll is explained in the status line as it happens and listed in the
 // log window's second view; the strip under the pages shows the odds of the
 // page's choices and follows them.

@@ -96,6 +96,7 @@ bool Main::mayDiscardCharacter()
 void Main::characterSaved()
 {
     savedChanges_ = changes_;
+    filed_ = true;
 }
 
 void Main::Event_Open(const QString& resourceFolder)
@@ -144,12 +145,21 @@ QString Main::skillDescription(const QString& skill)
 
 bool Main::saveTo(const QString& path)
 {
-    return file_.DoSave(path);
+    filed_ = false;
+    const bool saved = file_.DoSave(path);
+    if (saved && filed_) {
+        documentPath_ = path;
+        ++saves_;
+    }
+    return saved;
 }
 
 void Main::openFrom(const QString& path)
 {
+    filed_ = false;
     file_.DoOpen(path);
+    if (filed_)
+        documentPath_ = path;
 }
 
 QString Main::suggestedFileName()
@@ -420,6 +430,7 @@ void Main::PagePanel1_Change()
 
 void Main::ResetData()
 {
+    documentPath_.clear(); // a new character has no file yet
     for (const Characteristic& c : Characteristics)
         store_.SaveInt(c.attribute, 0);
     store_.SaveInt(Number::Age, 0);

@@ -63,6 +63,12 @@ public:
     bool saveTo(const QString& path);
     void openFrom(const QString& path);
     QString suggestedFileName();
+    // The file the character on screen was last saved to or opened from
+    // (empty for a character rolled since), whether it changed since, and
+    // how many saves succeeded in this run.
+    const QString& documentPath() const { return documentPath_; }
+    bool changedSinceFiled() const { return changes_ != savedChanges_; }
+    int savesMade() const { return saves_; }
     // Window closing: resets the character store.
     void Event_Close();
     void ResetData();
@@ -265,5 +271,8 @@ private:
     // it was last saved or opened.
     int changes_ = 0;
     int savedChanges_ = 0;
+    QString documentPath_;
+    bool filed_ = false; // set when a save or an open succeeds
+    int saves_ = 0;
     QStringList pendingErrors_;
 };

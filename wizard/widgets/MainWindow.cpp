@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -353,6 +354,15 @@ void MainWindow::actionEnded()
     else if (main_->rollsMade() != rollsShown_)
         statusBar()->showMessage(rolls.back().explanation());
     rollsShown_ = main_->rollsMade();
+    if (main_->savesMade() != savesShown_) {
+        savesShown_ = main_->savesMade();
+        statusBar()->showMessage(QStringLiteral("Saved to ") + QDir::toNativeSeparators(main_->documentPath()));
+    }
+    // "Kira Vance.vcx2 — Corvantis", marked while it differs from its file.
+    const QString& path = main_->documentPath();
+    setWindowTitle(path.isEmpty() ? QStringLiteral("Corvantis")
+                                  : QFileInfo(path).fileName() + QStringLiteral("[*] \u2014 Corvantis"));
+    setWindowModified(!path.isEmpty() && main_->changedSinceFiled());
     Q_EMIT actionFinished();
     if (std::exchange(pageEntered_, false))
         focusPage();

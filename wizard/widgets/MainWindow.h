@@ -73,4 +73,5 @@ private:
     OddsStrip* odds_ = nullptr;
     CharacterPanel* panel_ = nullptr;
     std::uint64_t rollsShown_ = 0; // rollsMade() when the status line was written
+    int savesShown_ = 0;
 };
