@@ -404,6 +404,26 @@ TEST(Title, NamesTheFileAndMarksItChanged)
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Corvantis")) << "a new character has no file";
 }
 
+// The about box and the skill browser open centred on the main window and
+// close with Escape.
+TEST(SecondaryWindows, OpenCentredAndCloseWithEscape)
+{
+    window().show();
+    for (const char* item : {"AboutMenuItem", "ShowSkillsMenuItem"}) {
+        SCOPED_TRACE(item);
+        triggerMenuItem(item);
+        QWidget* opened = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() &&
+                (top->windowTitle() == QLatin1String("About Corvantis") || top->windowTitle() == QLatin1String("Skills")))
+                opened = top;
+        ASSERT_NE(opened, nullptr);
+        EXPECT_LE((opened->frameGeometry().center() - window().frameGeometry().center()).manhattanLength(), 8);
+        QTest::keyClick(opened, Qt::Key_Escape);
+        EXPECT_FALSE(opened->isVisible());
+    }
+}
+
 // Each roll is explained in the status line as it happens and listed in the
 // log window's second view; the strip under the pages shows the odds of the
 // page's choices and follows them.

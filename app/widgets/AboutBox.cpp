@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPixmap>
 
 AboutBox::AboutBox(const QString& resourceFolder, QWidget* parent)
@@ -29,7 +30,11 @@ AboutBox::AboutBox(const QString& resourceFolder, QWidget* parent)
     version->setObjectName(QStringLiteral("AboutVersion"));
     version->setGeometry(213, 19, 179, 22);
     version->setFrame(false);
-    version->setStyleSheet(QStringLiteral("background: #e4e4e4;"));
+    // Grey from the palette, so that the text reads in a dark theme too.
+    QPalette grey = version->palette();
+    grey.setColor(QPalette::Base, grey.color(QPalette::Button));
+    grey.setColor(QPalette::Text, grey.color(QPalette::ButtonText));
+    version->setPalette(grey);
 
     auto* info = new QLabel(this);
     info->setObjectName(QStringLiteral("AboutInfo"));

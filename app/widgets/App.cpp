@@ -24,6 +24,7 @@
 #include <QFileOpenEvent>
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -220,6 +221,46 @@ void App::setLogWindowVisible(bool visible)
     logWindow().setVisible(visible);
 }
 
+namespace {
+
+// A window the player asked for opens centred on the main window and takes
+// the keyboard; Escape closes it.
+void presentOver(QWidget* window, const QWidget* over)
+{
+    window->move(over->frameGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// Escape pressed anywhere in the window, and left unused by the widget that
+// had it, closes the window.
+class CloseOnEscape : public QObject {
+public:
+    explicit CloseOnEscape(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            window_->close();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* window_;
+};
+
+void closeOnEscape(QWidget* window)
+{
+    new CloseOnEscape(window);
+}
+
+} // namespace
+
 void App::setSkillsWindowVisible(bool visible)
 {
     if (skills_ == nullptr) {
@@ -237,18 +278,21 @@ void App::setSkillsWindowVisible(bool visible)
             },
             window_.get());
         connect(skills_, &SkillBrowser::closed, this, [this] { shell_->skillsWindowClosed(); });
+        closeOnEscape(skills_);
     }
-    skills_->setVisible(visible);
     if (visible)
-        skills_->raise();
+        presentOver(skills_, window_.get());
+    else
+        skills_->hide();
 }
 
 void App::showAboutBox()
 {
-    if (about_ == nullptr)
+    if (about_ == nullptr) {
         about_ = new AboutBox(resources_, window_.get());
-    about_->show();
-    about_->raise();
+        closeOnEscape(about_);
+    }
+    presentOver(about_, window_.get());
 }
 
 bool App::_AboutMenuItem_Action()
