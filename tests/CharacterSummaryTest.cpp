@@ -53,6 +53,42 @@ TEST_F(Summary, TellsWhatBecameOfTheCharacter)
         EXPECT_EQ(stateAfter(c.log, c.page, c.retired), c.state) << c.log.join(" / ").toStdString();
 }
 
+TEST_F(Summary, TellsTheFateInWordsOnceTheCareerIsOver)
+{
+    struct Case {
+        QStringList log;
+        Page page;
+        bool retired;
+        const char* term;
+        int pension;
+        const char* fate;
+    };
+    const QStringList service = {"Age=18", "Term 1 Assignment 1"};
+    const Case cases[] = {
+        {service, Page::Assignment, false, "3", 0, ""},
+        {service + QStringList{"Character suffered death", "Press Reset to start over"}, Page::Final, false, "3", 0,
+         "Killed in action in term 3, age 29"},
+        {service + QStringList{"Retiring from service"}, Page::Final, true, "6", 6000,
+         "Retired after 6 terms as Commodore, pension Cr 6000 a year"},
+        {service + QStringList{"Benefit: Low Passage"}, Page::Final, false, "1", 0,
+         "Mustered out after 1 term as Commodore, age 29"},
+        {{"Age=18", "Failed all enlistment attempts", "Press Roll to start over"},
+         Page::Service,
+         false,
+         "",
+         0,
+         "Refused by all three navies, age 29"},
+    };
+    for (const Case& c : cases) {
+        main.setHeaderText(HeaderField::Age, QStringLiteral("29"));
+        main.setHeaderText(HeaderField::Rank, QStringLiteral("Commodore"));
+        main.setHeaderText(HeaderField::Term, QString::fromLatin1(c.term));
+        storeOf(main).SaveInt(Number::Pension, c.pension);
+        stateAfter(c.log, c.page, c.retired);
+        EXPECT_EQ(main.characterSummary().fate, c.fate) << c.log.join(" / ").toStdString();
+    }
+}
+
 TEST_F(Summary, HoldsTheCharacterAsTheDatabaseHasIt)
 {
     main.press(ctl::UPPButton);

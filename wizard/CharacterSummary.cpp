@@ -31,6 +31,29 @@ QString stateOf(const QStringList& log, Page page, bool retired, const QString& 
     return QStringLiteral("In service");
 }
 
+QString termsServed(const QString& term)
+{
+    return term == QLatin1String("1") ? QStringLiteral("1 term") : QStringLiteral("%1 terms").arg(term);
+}
+
+QString fateOf(const CharacterSummary& s)
+{
+    const QString asRank = s.rank.isEmpty() ? QString() : QStringLiteral(" as ") + s.rank;
+    if (s.state == QLatin1String("Died"))
+        return QStringLiteral("Killed in action in term %1, age %2").arg(s.term, s.age);
+    if (s.state == QLatin1String("Refused by every navy"))
+        return QStringLiteral("Refused by all three navies, age %1").arg(s.age);
+    if (s.state == QLatin1String("Retired")) {
+        QString fate = QStringLiteral("Retired after ") + termsServed(s.term) + asRank;
+        if (s.pension > 0)
+            fate += QStringLiteral(", pension Cr %1 a year").arg(s.pension);
+        return fate;
+    }
+    if (s.state == QLatin1String("Mustered out"))
+        return QStringLiteral("Mustered out after ") + termsServed(s.term) + asRank + QStringLiteral(", age ") + s.age;
+    return {};
+}
+
 } // namespace
 
 CharacterSummary Main::characterSummary()
@@ -56,5 +79,6 @@ CharacterSummary Main::characterSummary()
     summary.cash = store_.GetInt(Number::Cash);
     summary.pension = store_.GetInt(Number::Pension);
     summary.state = stateOf(log_.lines(), form_.currentPage(), store_.GetBool(Flag::Retired), summary.navy);
+    summary.fate = fateOf(summary);
     return summary;
 }

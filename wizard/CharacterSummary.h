@@ -20,6 +20,9 @@ struct CharacterSummary {
     int pension = 0;
     // "Not yet rolled", "In service", "In service, injured this term", "Died", "Retired"…
     QString state = QStringLiteral("Not yet rolled");
+    // Once the career is over, what became of the character in one line:
+    // "Killed in action in term 3, age 29"; empty while it goes on.
+    QString fate;
 
     bool operator==(const CharacterSummary&) const = default;
 };

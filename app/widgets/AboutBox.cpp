@@ -1,10 +1,10 @@
 #include "app/widgets/AboutBox.h"
 
-#include <QDir>
+#include "wizard/widgets/Emblem.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPixmap>
 
 AboutBox::AboutBox(const QString& resourceFolder, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -16,7 +16,7 @@ AboutBox::AboutBox(const QString& resourceFolder, QWidget* parent)
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("AboutLogo"));
     logo->setGeometry(20, 14, 64, 64);
-    logo->setPixmap(QPixmap(QDir(resourceFolder).filePath(QStringLiteral("Imperial Sunburst_shadow_64.jpg"))));
+    logo->setPixmap(emblem(resourceFolder, logo->size(), logo->devicePixelRatioF()));
 
     auto* title = new QLabel(QStringLiteral("Corvantis"), this);
     title->setObjectName(QStringLiteral("AboutTitle"));

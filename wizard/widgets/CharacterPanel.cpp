@@ -1,53 +1,20 @@
 #include "wizard/widgets/CharacterPanel.h"
 
+#include "wizard/widgets/SummaryText.h"
+
 #include <QLabel>
-#include <QLocale>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
 
-// A text as the panel shows it. A file from elsewhere may hold a megabyte
-// in one field: far beyond what any character reaches, it is cut, so that
-// laying it out never stalls the window.
-constexpr qsizetype LongestText = 160;
-constexpr std::size_t LongestList = 120;
-
-QString escaped(const QString& text)
-{
-    if (text.size() <= LongestText)
-        return text.toHtmlEscaped();
-    return text.left(LongestText).toHtmlEscaped() + QStringLiteral("\u2026");
-}
-
-QString credits(int amount)
-{
-    return QStringLiteral("Cr ") + QLocale(QLocale::English).toString(amount);
-}
-
-// "Pilot-2, Vacc Suit-1": a list as players write it; a count of 1 is left
-// out where the list counts repeats (decorations, benefits).
-QString listed(const std::vector<ListEntry>& entries, bool levels)
-{
-    QStringList items;
-    if (entries.size() > LongestList) {
-        std::vector<ListEntry> first(entries.begin(), entries.begin() + LongestList);
-        return listed(first, levels) + QStringLiteral(" and %1 more").arg(entries.size() - LongestList);
-    }
-    for (const auto& [name, count] : entries)
-        items << escaped(levels || count > 1 ? QStringLiteral("%1-%2").arg(name).arg(count) : name)
-                     .replace(QLatin1Char(' '), QStringLiteral("&nbsp;")); // an entry never breaks
-    return items.isEmpty() ? QStringLiteral("<i>none</i>") : items.join(QStringLiteral(", "));
-}
+using summary_text::escaped;
+using summary_text::listed;
+using summary_text::section;
 
 QString row(const QString& label, const QString& value)
 {
     return QStringLiteral("<tr><td style=\"padding-right:8px\">%1</td><td><b>%2</b></td></tr>").arg(label, value);
-}
-
-QString section(const QString& heading, const QString& body)
-{
-    return QStringLiteral("<p style=\"margin-top:8px\"><b>%1</b><br>%2</p>").arg(heading, body);
 }
 
 QString html(const CharacterSummary& s)
@@ -73,10 +40,7 @@ QString html(const CharacterSummary& s)
     text += section(QStringLiteral("Decorations"), listed(s.decorations, false));
     text += section(QStringLiteral("Special assignments"), listed(s.specialAssignments, false));
     text += section(QStringLiteral("Benefits"), listed(s.benefits, false));
-    QString money = QStringLiteral("Cash %1").arg(credits(s.cash));
-    if (s.pension > 0)
-        money += QStringLiteral("<br>Pension %1 a year").arg(credits(s.pension));
-    text += section(QStringLiteral("Money"), money);
+    text += section(QStringLiteral("Money"), summary_text::money(s));
     return text;
 }
 

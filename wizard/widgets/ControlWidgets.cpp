@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 // Multi-line labels hold up to five lines in 64 pixels.
@@ -104,7 +106,9 @@ QWidget* makeLine(const Control&, QWidget* parent)
 QWidget* makePlacard(const Control&, QWidget* parent)
 {
     auto* placard = new QFrame(parent);
-    placard->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    // The style's panel: its outline shows on all four edges in any
+    // palette, where a bevel's light edges vanish into a light window.
+    placard->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     placard->setLineWidth(1);
     placard->setAutoFillBackground(true);
     return placard;
@@ -155,8 +159,12 @@ void applyFontStyle(QWidget* widget, const QString& name)
         break;
     }
     case FontStyle::NarrowBold: {
+        // Seven buttons 70 pixels apart: the narrow face one pixel under
+        // the window's size is the largest whose longest caption ("Petty
+        // Officer", 54 pixels) fits beside its indicator, so the buttons
+        // read nearly as large as the table under them.
         QFont font(QStringLiteral("Liberation Sans Narrow"));
-        font.setPixelSize(10);
+        font.setPixelSize(std::max(10, widget->font().pixelSize() - 1));
         font.setBold(true);
         widget->setFont(font);
         // Buttons set side by side: a caption keeps close to its own

@@ -6,6 +6,8 @@
 #include "wizard/Main.h"
 #include "wizard/widgets/CharacterPanel.h"
 #include "wizard/widgets/ControlWidgets.h"
+#include "wizard/widgets/Emblem.h"
+#include "wizard/widgets/FinalResult.h"
 #include "wizard/widgets/OddsStrip.h"
 #include "wizard/widgets/SelectSkillDialog.h"
 #include "wizard/widgets/SelectWeaponDialog.h"
@@ -105,6 +107,22 @@ MainWindow::MainWindow(Session& session) : main_(&session.main())
     }
 
     centreLabelsOnFields(form);
+    // What became of the character, where its generation ends.
+    finalResult_ = new FinalResult(FinalResult::Kind::Completed, widgets_.value(form.find(ctl::FinalPlacard)),
+                                   QRect(QPoint(0, 0), form.at(ctl::FinalPlacard).geometry().size()));
+    refusedResult_ = new FinalResult(FinalResult::Kind::Refused, pageWidgets[pageNumber(Page::Service)],
+                                     form.at(ctl::NavyPlacard).geometry().translated(-PagePanel.topLeft()));
+    for (FinalResult* result : {finalResult_, refusedResult_}) {
+        connect(result, &FinalResult::saveRequested, this, [this] {
+            if (save_)
+                save_();
+        });
+        connect(result, &FinalResult::printRequested, this, [this] {
+            if (print_)
+                print_();
+        });
+        connect(result, &FinalResult::rollRequested, this, [this] { main_->press(ctl::UPPButton); });
+    }
     // Each page's Continue is drawn as the default button: Return presses it.
     for (int page = 0; page < PageCount; ++page)
         if (const Control* button = main_->continueButtonOf(static_cast<Page>(page)))
@@ -127,13 +145,13 @@ MainWindow::MainWindow(Session& session) : main_(&session.main())
     connect(&form, &Form::controlChanged, this, [this](const Control& control) { mirror(control); });
     connect(&form, &Form::pageChanged, pages_, &QStackedWidget::setCurrentIndex);
     connect(&form, &Form::pageChanged, this, [this] { pageEntered_ = true; });
-    // The navy emblem of the final page, loaded the first time it is shown.
+    // The navy emblem of the final page, drawn the first time it is shown.
     connect(&form, &Form::pageChanged, this, [this](int page) {
         if (page != pageNumber(Page::Final))
             return;
         auto* logo = qobject_cast<QLabel*>(widgets_.value(main_->form().find(ctl::NavyLogo)));
         if (logo != nullptr && logo->pixmap().isNull())
-            logo->setPixmap(QPixmap(QDir(main_->resourceFolder()).filePath(QStringLiteral("Imperial Sunburst_shadow_64.jpg"))));
+            logo->setPixmap(emblem(main_->resourceFolder(), logo->size(), logo->devicePixelRatioF()));
     });
 
     // Return presses the shown page's Continue button, the default button.
@@ -144,7 +162,8 @@ MainWindow::MainWindow(Session& session) : main_(&session.main())
         if (main_->usable(main_->form().at(ctl::UPPButton)))
             main_->press(ctl::UPPButton);
     });
-    // Not resizable: the window keeps the size of its contents, menu bar included.
+    // Not resizable: the window keeps the size of its contents, menu bar
+    // included. The application's log drawer, when open, widens it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // At start the keyboard is on "Roll", not in the name field, where a
     // stray key would type.
@@ -348,6 +367,8 @@ void MainWindow::actionEnded()
 {
     odds_->setOdds(main_->odds());
     panel_->setSummary(main_->summary());
+    finalResult_->setSummary(main_->summary());
+    refusedResult_->setSummary(main_->summary());
     const auto& rolls = main_->rolls();
     if (rolls.empty())
         statusBar()->clearMessage(); // a character opened, or none yet

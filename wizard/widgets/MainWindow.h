@@ -17,6 +17,7 @@ class Form;
 class Main;
 class Session;
 class CharacterPanel;
+class FinalResult;
 class OddsStrip;
 class QStackedWidget;
 
@@ -37,6 +38,8 @@ public:
     void actionEnded() override;
     // What the question's Save runs: "Save Character…", true when it saved.
     void setSaveCommand(std::function<bool()> save) { save_ = std::move(save); }
+    // What the final page's Print runs: "Print VLB Form 2…".
+    void setPrintCommand(std::function<void()> print) { print_ = std::move(print); }
     QString pickSkill(const QString& label, const QStringList& offered,
                       const std::function<QString(const QString&)>& describe) override;
     WeaponChoice pickWeapon(const QStringList& weapons, const std::function<QString(const QString&)>& describe,
@@ -69,9 +72,12 @@ private:
     QStackedWidget* pages_ = nullptr;
     QHash<const Control*, QWidget*> widgets_;
     std::function<bool()> save_;
+    std::function<void()> print_;
     bool pageEntered_ = false;
     OddsStrip* odds_ = nullptr;
     CharacterPanel* panel_ = nullptr;
+    FinalResult* finalResult_ = nullptr;
+    FinalResult* refusedResult_ = nullptr;
     std::uint64_t rollsShown_ = 0; // rollsMade() when the status line was written
     int savesShown_ = 0;
 };
