@@ -13,6 +13,7 @@
 #include "wizard/widgets/SelectWeaponDialog.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
@@ -321,23 +322,42 @@ TEST(Focus, FollowsEveryPageAndNeverTakesTheName)
     EXPECT_EQ(answers.unexpected, 0);
 }
 
-// The log window appears with the first "Roll" and leaves the keyboard with
-// the main window, so Return still presses Continue.
-TEST(LogWindow, AppearsWithoutTakingTheFocus)
+// The log drawer appears with the first "Roll" at the window's side,
+// widening it, and leaves the keyboard on the page, so Return still presses
+// Continue; View > Hide Log closes it and the window narrows again.
+TEST(LogDrawer, OpensBesideThePagesWithoutTakingTheFocus)
 {
     window().show();
     QApplication::setActiveWindow(&window());
     main().action([] { main().ResetData(); });
     rollCharacter(3);
-    QWidget* log = window().findChild<QWidget*>(QStringLiteral("LogTextArea"));
-    ASSERT_NE(log, nullptr);
-    EXPECT_TRUE(log->window()->isVisible());
-    EXPECT_TRUE(log->window()->testAttribute(Qt::WA_ShowWithoutActivating));
-    EXPECT_EQ(QApplication::activeWindow(), &window());
-    const QRect header(window().frameGeometry().topLeft(),
-                       QPoint(window().frameGeometry().right(), window().pagePanelTop() - 1));
-    EXPECT_FALSE(log->window()->frameGeometry().intersects(header));
-    EXPECT_TRUE(window().screen()->availableGeometry().contains(log->window()->frameGeometry()));
+    auto* drawer = window().findChild<QDockWidget*>(QStringLiteral("LogDrawer"));
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_TRUE(drawer->isVisible());
+    EXPECT_FALSE(drawer->isFloating());
+    EXPECT_EQ(drawer->features() & QDockWidget::DockWidgetFloatable, 0);
+    EXPECT_FALSE(drawer->geometry().intersects(window().centralWidget()->geometry()));
+    const int pagesWidth = window().centralWidget()->width();
+    EXPECT_GE(window().width(), pagesWidth + 300);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_FALSE(drawer->isAncestorOf(focus)) << qPrintable(focus->objectName());
+    // The drawer takes the window's extra width; the height stays.
+    const int height = window().height();
+    window().resize(window().width() + 150, height + 200);
+    QApplication::processEvents();
+    EXPECT_EQ(window().height(), height);
+    EXPECT_EQ(window().centralWidget()->width(), pagesWidth);
+
+    auto* item = window().menuBar()->findChild<QAction*>(QStringLiteral("ShowLogMenuItem"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(drawer->isVisible());
+    EXPECT_EQ(window().width(), pagesWidth);
+    item->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(drawer->isVisible());
 }
 
 // Every menu and every item has a mnemonic, and Ctrl+R rolls a new character.

@@ -25,6 +25,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,6 +34,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QWindow>
 
 #include <functional>
@@ -99,6 +101,7 @@ void App::start()
     session_ = std::make_unique<Session>(SessionFiles{resources_, characterDatabase(), scratch_});
     window_ = std::make_unique<MainWindow>(*session_);
     window_->setSaveCommand([this] { return saveWithDialog(); });
+    window_->setPrintCommand([this] { _FilePrintMenuItem_Action(); });
     shell_ = std::make_unique<Shell>(window_->main(), this);
     buildMenuBar();
     placeMainWindow();
@@ -188,22 +191,21 @@ void App::placeMainWindow()
     window_->move(mainWindowPosition(size, logWidth, window_->screen()->availableGeometry()));
 }
 
-void App::placeBesideMainWindow(QWidget* window)
-{
-    // The log window gets a frame like the main window's.
-    const QMargins frame = frameMargins(window_.get());
-    const QRect place = besideMainWindow(window_->frameGeometry(), window_->pagePanelTop(), window->size().grownBy(frame),
-                                         window_->screen()->availableGeometry());
-    window->resize(place.size().shrunkBy(frame));
-    window->move(place.topLeft());
-}
-
 LogWindow& App::logWindow()
 {
     if (log_ == nullptr) {
         log_ = new LogWindow(window_->main().log(), window_.get());
-        connect(log_, &LogWindow::closed, this, [this] { shell_->logWindowClosed(); });
-        placeBesideMainWindow(log_);
+        log_->hide();
+        drawerWidth_ = LogWindow::DefaultSize.width();
+        // From here the window's size is set by fitMainWindow, so that the
+        // drawer can be widened.
+        window_->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        window_->addDockWidget(Qt::RightDockWidgetArea, log_);
+        connect(log_, &LogWindow::closed, this, [this] {
+            drawerWidth_ = log_->width();
+            shell_->logWindowClosed();
+            fitMainWindow();
+        });
         const auto showRolls = [this] {
             QStringList lines;
             for (const RollRecord& roll : window_->main().rolls())
@@ -218,7 +220,32 @@ LogWindow& App::logWindow()
 
 void App::setLogWindowVisible(bool visible)
 {
+    if (!visible && log_ != nullptr && log_->isVisible())
+        drawerWidth_ = log_->width();
     logWindow().setVisible(visible);
+    fitMainWindow();
+}
+
+// The window grows by the drawer and shrinks again without it; a window
+// that would now leave the screen moves back onto it.
+void App::fitMainWindow()
+{
+    const int pagesWidth = window_->centralWidget()->width();
+    const int height = window_->sizeHint().height();
+    if (!log_->isVisible()) {
+        window_->setFixedSize(pagesWidth, height);
+        return;
+    }
+    // Only the drawer's width can change, so only the window's width; a
+    // drawer opened again keeps the width it was given.
+    const int separator = window_->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window_.get());
+    window_->setMinimumSize(pagesWidth + separator + log_->minimumWidth(), height);
+    window_->setMaximumSize(QWIDGETSIZE_MAX, height);
+    window_->resize(pagesWidth + separator + drawerWidth_, height);
+    const QRect available = window_->screen()->availableGeometry();
+    const QRect frame = window_->frameGeometry();
+    if (frame.right() > available.right())
+        window_->move(std::max(available.left(), window_->x() - (frame.right() - available.right())), window_->y());
 }
 
 namespace {

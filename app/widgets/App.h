@@ -77,7 +77,7 @@ private:
     LogWindow& logWindow();
     // The main window where it and the log window beside it fit the screen.
     void placeMainWindow();
-    void placeBesideMainWindow(QWidget* window);
+    void fitMainWindow();
     void openHandedOverFile();
 
     std::unique_ptr<Session> session_; // outlives the window, which presents it
@@ -85,6 +85,7 @@ private:
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<Shell> shell_;
     LogWindow* log_ = nullptr;
+    int drawerWidth_ = 0; // the log drawer's width, kept while it is closed
     SkillBrowser* skills_ = nullptr;
     AboutBox* about_ = nullptr;
     QHash<QString, QAction*> items_;

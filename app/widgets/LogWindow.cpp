@@ -4,21 +4,24 @@
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-LogWindow::LogWindow(LogModel& log, QWidget* parent) : QWidget(parent, Qt::Window), log_(log)
+LogWindow::LogWindow(LogModel& log, QWidget* parent) : QDockWidget(QStringLiteral("Log"), parent), log_(log)
 {
-    setWindowTitle(QStringLiteral("Log"));
-    resize(DefaultSize);
-    // It appears with the first "Roll", in the middle of the player's work:
-    // the main window keeps the keyboard, so Return still presses Continue.
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 14, 20, 20);
+    setObjectName(QStringLiteral("LogDrawer"));
+    // A drawer stays at its window's side: it neither floats over the pages
+    // nor moves to another edge. Its close button is View > Hide Log.
+    setFeatures(QDockWidget::DockWidgetClosable);
+    setAllowedAreas(Qt::RightDockWidgetArea);
+    setMinimumWidth(220);
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(6, 0, 6, 6);
     text_ = new QTextEdit(this);
     text_->setObjectName(QStringLiteral("LogTextArea"));
     text_->setReadOnly(true);
@@ -34,6 +37,15 @@ LogWindow::LogWindow(LogModel& log, QWidget* parent) : QWidget(parent, Qt::Windo
     views_->addTab(text_, QStringLiteral("&Log"));
     views_->addTab(rolls_, QStringLiteral("&Rolls"));
     layout->addWidget(views_);
+    setWidget(content);
+    // It appears with the first "Roll", in the middle of the player's work:
+    // the keyboard stays on the page, so Return still presses Continue, and
+    // Tab walks the page alone. A click reaches the text to select it.
+    for (QWidget* view : {static_cast<QWidget*>(text_), static_cast<QWidget*>(rolls_), static_cast<QWidget*>(views_),
+                          static_cast<QWidget*>(views_->tabBar())})
+        view->setFocusPolicy(Qt::ClickFocus);
+    text_->setAccessibleName(QStringLiteral("Log"));
+    rolls_->setAccessibleName(QStringLiteral("Rolls"));
 
     connect(&log_, &LogModel::appended, this, &LogWindow::appendLine);
     connect(&log_, &LogModel::boldedLast, this, &LogWindow::boldLast);
@@ -108,6 +120,6 @@ void LogWindow::scrollToEnd()
 
 void LogWindow::closeEvent(QCloseEvent* event)
 {
-    QWidget::closeEvent(event);
+    QDockWidget::closeEvent(event);
     Q_EMIT closed();
 }

@@ -1,21 +1,23 @@
 #pragma once
-// The log window: the generation history, the term lines in bold. It mirrors
-// the LogModel and never changes it.
+// The log drawer: the generation history, the term lines in bold, at the
+// main window's side. It mirrors the LogModel and never changes it.
 
+#include <QDockWidget>
 #include <QSize>
-#include <QWidget>
 
 class LogModel;
 class QPlainTextEdit;
 class QTabWidget;
 class QTextEdit;
 
-class LogWindow : public QWidget {
+class LogWindow : public QDockWidget {
     Q_OBJECT
 public:
     static constexpr QSize DefaultSize{337, 400};
 
     LogWindow(LogModel& log, QWidget* parent);
+
+    QSize sizeHint() const override { return DefaultSize; }
 
     // The second view: every roll of the character, one a line, in order.
     void showRolls(const QStringList& explanations);

@@ -45,20 +45,20 @@ bool chooseMenuItem(MainWindow& window, const char* item)
     return true;
 }
 
-// The log window, the skill browser with a skill selected and the about
+// The window with its log drawer, the skill browser with a skill selected and the about
 // box, each from its menu item, after the last character's career.
 QStringList photographSecondaryWindows(MainWindow& window, Camera& camera)
 {
     QStringList failures;
-    // The log window opens by itself with the first line; the menu item
+    // The log drawer opens by itself with the first line; the menu item
     // brings it back if it was closed.
     QWidget* log = window.findChild<QWidget*>(QStringLiteral("LogTextArea"));
-    if (log == nullptr || !log->window()->isVisible()) {
+    if (log == nullptr || !log->isVisible()) {
         chooseMenuItem(window, "ShowLogMenuItem");
         log = window.findChild<QWidget*>(QStringLiteral("LogTextArea"));
     }
-    if (log == nullptr || !log->window()->isVisible())
-        failures << QStringLiteral("the log window did not open");
+    if (log == nullptr || !log->isVisible())
+        failures << QStringLiteral("the log drawer did not open");
     else
         camera.shoot(log->window(), QStringLiteral("log-window"));
 
