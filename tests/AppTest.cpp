@@ -12,6 +12,7 @@
 #include "wizard/widgets/SelectSkillDialog.h"
 #include "wizard/widgets/SelectWeaponDialog.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDockWidget>
 #include <QElapsedTimer>
@@ -358,6 +359,140 @@ TEST(LogDrawer, OpensBesideThePagesWithoutTakingTheFocus)
     item->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(drawer->isVisible());
+}
+
+// A screen reader finds a name on everything the player can use, the odds
+// of each choice in its description, and the page's heading on its placard.
+TEST(ScreenReader, NamesEveryControlAndDescribesTheOdds)
+{
+    window().show();
+    QApplication::setActiveWindow(&window());
+    main().action([] { main().ResetData(); });
+    rollCharacter(3);
+    const auto nameOf = [](QWidget* widget) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        return face != nullptr ? face->text(QAccessible::Name) : QString();
+    };
+    for (const auto& control : main().form().controls()) {
+        const ControlKind kind = control->kind();
+        if (kind == ControlKind::Label || kind == ControlKind::Heading || kind == ControlKind::Line ||
+            kind == ControlKind::Placard)
+            continue;
+        auto* widget = window().findChild<QWidget*>(control->key());
+        ASSERT_NE(widget, nullptr) << qPrintable(control->key());
+        EXPECT_FALSE(nameOf(widget).isEmpty()) << qPrintable(control->key());
+    }
+    struct Case {
+        const char* widget;
+        const char* name;
+    };
+    const Case fields[] = {{"StrText", "Strength"}, {"SocText", "Social Standing"},  {"NameText", "Character Name"},
+                           {"AgeText", "Age"},      {"NobilityText", "Noble Title"}, {"ServiceRadioButton_0", "Imperial"}};
+    for (const Case& c : fields)
+        EXPECT_EQ(nameOf(window().findChild<QWidget*>(QLatin1String(c.widget))), QLatin1String(c.name)) << c.widget;
+    // A popup menu is named by the label it is related to.
+    QAccessibleInterface* homeTL = QAccessible::queryAccessibleInterface(
+        window().findChild<QWidget*>(QStringLiteral("HomeTLPopupMenu")));
+    const auto labels = homeTL->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Home TL:");
+
+    auto* imperial = window().findChild<QWidget*>(QStringLiteral("ServiceRadioButton_0"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(imperial);
+    EXPECT_TRUE(face->text(QAccessible::Description).startsWith(QStringLiteral("enlists ")))
+        << qPrintable(face->text(QAccessible::Description));
+    EXPECT_TRUE(face->text(QAccessible::Description).endsWith(QLatin1Char('%')));
+    auto* placard = window().findChild<QWidget*>(QStringLiteral("NavyPlacard"));
+    EXPECT_EQ(nameOf(placard), "Select Naval Service");
+    EXPECT_TRUE(placard->isAncestorOf(QApplication::focusWidget()));
+}
+
+// Answers every dialog with keys alone: the skill picker and the weapon
+// dialog by their first offer, a message by Return, the file dialog by the
+// name typed into it.
+class KeyboardAnswers : public QObject {
+public:
+    explicit KeyboardAnswers(QString path) : path_(std::move(path)) { testApp().installEventFilter(this); }
+    ~KeyboardAnswers() override { testApp().removeEventFilter(this); }
+    int answered = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() == QEvent::Show && dialog != nullptr && dialog->isWindow()) {
+            QPointer<QDialog> shown(dialog);
+            QTimer::singleShot(0, this, [this, shown] {
+                if (!shown)
+                    return;
+                ++answered;
+                QApplication::setActiveWindow(shown);
+                if (qobject_cast<QFileDialog*>(shown.data()))
+                    QTest::keyClicks(shown->focusWidget(), path_);
+                if (qobject_cast<SelectWeaponDialog*>(shown.data())) {
+                    for (int i = 0; i < 10 && !qobject_cast<QRadioButton*>(shown->focusWidget()); ++i)
+                        QTest::keyClick(shown->focusWidget(), Qt::Key_Tab);
+                    QTest::keyClick(shown->focusWidget(), Qt::Key_Space);
+                }
+                QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown.data(), Qt::Key_Return);
+                if (shown && shown->isVisible())
+                    shown->reject(); // the keys did not close it: the test fails below
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString path_;
+};
+
+// A whole character by the keyboard alone: Ctrl+R, Shift+Tab back to type
+// the name, every page by Space on a choice and Return for Continue, the
+// dialogs by their keys, and Ctrl+S with the file's name typed.
+TEST(Keyboard, AWholeCharacterFromTheNameToTheSavedFile)
+{
+    window().show();
+    QApplication::setActiveWindow(&window());
+    main().action([] { main().ResetData(); });
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Kira Vance.vcx2"));
+    KeyboardAnswers dialogs(path);
+    const auto focus = [] { return QApplication::focusWidget(); };
+    window().findChild<QWidget*>(QStringLiteral("UPPButton"))->setFocus(); // where the window starts
+
+    testApp().session().dice().reseed(7);
+    QTest::keyClick(focus(), Qt::Key_R, Qt::ControlModifier);
+    for (int i = 0; i < 10 && focus()->objectName() != QLatin1String("NameText"); ++i)
+        QTest::keyClick(focus(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(focus()->objectName().toStdString(), "NameText");
+    QTest::keyClicks(focus(), QStringLiteral("Kira Vance"));
+
+    int keys = 0;
+    for (; keys < 3000 && main().form().currentPage() != Page::Final; ++keys) {
+        const Control* next = main().continueButton();
+        // A closed dialog hands the keyboard back to the window, as a
+        // window manager does; the offscreen platform needs telling.
+        if (focus() == nullptr)
+            QApplication::setActiveWindow(&window());
+        QWidget* at = focus();
+        ASSERT_NE(at, nullptr) << "page " << pageNumber(main().form().currentPage());
+        auto* radio = qobject_cast<QRadioButton*>(at);
+        if (next != nullptr && main().usable(*next))
+            QTest::keyClick(at, Qt::Key_Return);
+        else if (radio != nullptr && !radio->isChecked())
+            QTest::keyClick(at, Qt::Key_Space);
+        else
+            QTest::keyClick(at, Qt::Key_Tab);
+    }
+    ASSERT_EQ(main().form().currentPage(), Page::Final) << keys << " keys";
+    if (focus() == nullptr)
+        QApplication::setActiveWindow(&window());
+    QTest::keyClick(focus(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(main().documentPath(), path);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(main().form().at(ctl::NameText).caption(), "Kira Vance");
+    EXPECT_FALSE(main().summary().fate.isEmpty());
+    EXPECT_GT(dialogs.answered, 0);
 }
 
 // Every menu and every item has a mnemonic, and Ctrl+R rolls a new character.

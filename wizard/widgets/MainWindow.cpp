@@ -4,6 +4,7 @@
 
 #include "wizard/Controls.h"
 #include "wizard/Main.h"
+#include "wizard/PageOdds.h"
 #include "wizard/widgets/CharacterPanel.h"
 #include "wizard/widgets/ControlWidgets.h"
 #include "wizard/widgets/Emblem.h"
@@ -12,6 +13,8 @@
 #include "wizard/widgets/SelectSkillDialog.h"
 #include "wizard/widgets/SelectWeaponDialog.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -27,6 +30,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -60,6 +64,16 @@ QString wrapped(const QString& caption, const QWidget* button)
     }
     lines << line;
     return lines.join(QLatin1Char('\n'));
+}
+
+// A caption as a screen reader says it: on one line, without the mnemonic's
+// marker.
+QString spoken(const QString& caption)
+{
+    QString text = caption;
+    text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return text.simplified();
 }
 
 } // namespace
@@ -107,6 +121,8 @@ MainWindow::MainWindow(Session& session) : main_(&session.main())
     }
 
     centreLabelsOnFields(form);
+    nameForScreenReaders(form);
+    orderTabStops(form);
     // What became of the character, where its generation ends.
     finalResult_ = new FinalResult(FinalResult::Kind::Completed, widgets_.value(form.find(ctl::FinalPlacard)),
                                    QRect(QPoint(0, 0), form.at(ctl::FinalPlacard).geometry().size()));
@@ -212,6 +228,74 @@ void MainWindow::centreLabelsOnFields(const Form& form)
     }
 }
 
+void MainWindow::nameForScreenReaders(const Form& form)
+{
+    // A field is named by what it holds: its tooltip where it has one
+    // ("Strength"), else the label just before it ("Age"). The rest of a
+    // page reads by its captions; a placard by its page's heading.
+    const auto& controls = form.controls();
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const Control& control = *controls[i];
+        QWidget* widget = widgets_.value(&control);
+        if (widget == nullptr)
+            continue;
+        const ControlKind kind = control.kind();
+        if (kind == ControlKind::Heading && control.page() >= 0) {
+            if (QWidget* placard = widget->parentWidget(); placard != nullptr && placard != pages_)
+                placard->setAccessibleName(control.caption());
+        }
+        const bool field = kind == ControlKind::Field || kind == ControlKind::EditField || kind == ControlKind::PopupMenu;
+        if (field) {
+            const Control* label = i > 0 && controls[i - 1]->kind() == ControlKind::Label &&
+                                           controls[i - 1]->page() == control.page()
+                                       ? controls[i - 1].get()
+                                       : nullptr;
+            // The label is the field's buddy: the relation by which a
+            // screen reader names a popup menu, whose name is its item.
+            if (auto* labelWidget = label ? qobject_cast<QLabel*>(widgets_.value(label)) : nullptr)
+                labelWidget->setBuddy(widget);
+            QString name = control.tooltip();
+            if (name.isEmpty() && label != nullptr)
+                name = spoken(label->caption());
+            if (name.endsWith(QLatin1Char(':')))
+                name.chop(1);
+            widget->setAccessibleName(name.isEmpty() ? spoken(control.name()) : name);
+        } else if (kind == ControlKind::ImageWell) {
+            widget->setAccessibleName(QStringLiteral("Navy emblem"));
+        }
+    }
+}
+
+void MainWindow::orderTabStops(const Form& form)
+{
+    // Tab reads the header, then the page, each row left to right from the
+    // top; controls whose tops lie within a few pixels share a row.
+    constexpr int SameRow = 8;
+    for (int page = -1; page < PageCount; ++page) {
+        std::vector<const Control*> stops;
+        for (const auto& control : form.controls()) {
+            const ControlKind kind = control->kind();
+            if (control->page() == page &&
+                (kind == ControlKind::EditField || kind == ControlKind::PushButton || kind == ControlKind::RadioButton ||
+                 kind == ControlKind::CheckBox || kind == ControlKind::PopupMenu))
+                stops.push_back(control.get());
+        }
+        std::stable_sort(stops.begin(), stops.end(),
+                         [](const Control* a, const Control* b) { return a->geometry().top() < b->geometry().top(); });
+        for (size_t first = 0; first < stops.size();) {
+            size_t end = first + 1;
+            while (end < stops.size() && stops[end]->geometry().top() - stops[first]->geometry().top() < SameRow)
+                ++end;
+            std::stable_sort(stops.begin() + static_cast<std::ptrdiff_t>(first),
+                             stops.begin() + static_cast<std::ptrdiff_t>(end),
+                             [](const Control* a, const Control* b) { return a->geometry().left() < b->geometry().left(); });
+            first = end;
+        }
+        for (size_t i = 1; i < stops.size(); ++i)
+            QWidget::setTabOrder(widgets_.value(stops[i - 1]), widgets_.value(stops[i]));
+    }
+}
+
 void MainWindow::connectWidget(Control& control, QWidget* widget)
 {
     const QString name = control.name();
@@ -241,6 +325,9 @@ void MainWindow::mirror(const Control& control)
     widget->setEnabled(control.enabled());
     widget->setVisible(control.visible());
     const QString& caption = control.caption();
+    // A screen reader names a button by its caption, read as one line.
+    if (qobject_cast<QAbstractButton*>(widget) != nullptr || qobject_cast<QGroupBox*>(widget) != nullptr)
+        widget->setAccessibleName(spoken(caption));
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(caption);
     } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
@@ -366,6 +453,7 @@ bool MainWindow::confirmDiscard()
 void MainWindow::actionEnded()
 {
     odds_->setOdds(main_->odds());
+    describeOdds();
     panel_->setSummary(main_->summary());
     finalResult_->setSummary(main_->summary());
     refusedResult_->setSummary(main_->summary());
@@ -385,8 +473,48 @@ void MainWindow::actionEnded()
                                   : QFileInfo(path).fileName() + QStringLiteral("[*] \u2014 Corvantis"));
     setWindowModified(!path.isEmpty() && main_->changedSinceFiled());
     Q_EMIT actionFinished();
-    if (std::exchange(pageEntered_, false))
+    if (std::exchange(pageEntered_, false)) {
         focusPage();
+        announcePage();
+    }
+}
+
+void MainWindow::describeOdds()
+{
+    // Each choice is described by its own odds as the strip shows them;
+    // the page's Continue, which makes the roll, by all of them.
+    const QStringList lines = oddsLines(main_->odds());
+    Form& form = main_->form();
+    for (Control* control : form.controlsOnPage(form.currentPage())) {
+        QWidget* widget = widgets_.value(control);
+        const ControlKind kind = control->kind();
+        if (widget == nullptr ||
+            (kind != ControlKind::RadioButton && kind != ControlKind::CheckBox && kind != ControlKind::PopupMenu))
+            continue;
+        const QString prefix = spoken(control->caption()) + QStringLiteral(": ");
+        QStringList own;
+        for (const QString& line : lines)
+            if (line.startsWith(prefix))
+                own << line.mid(prefix.size());
+        widget->setAccessibleDescription(own.join(QStringLiteral("; ")));
+    }
+    if (const Control* button = main_->continueButton())
+        if (QWidget* widget = widgets_.value(button))
+            widget->setAccessibleDescription(lines.join(QStringLiteral(". ")));
+}
+
+void MainWindow::announcePage()
+{
+    // The focus moves onto the new page's first choice inside its placard,
+    // which a screen reader names by the page's heading; the event says the
+    // page changed even where the focus stays on the same kind of control.
+    Form& form = main_->form();
+    for (Control* control : form.controlsOnPage(form.currentPage()))
+        if (control->kind() == ControlKind::Placard)
+            if (QWidget* placard = widgets_.value(control); placard != nullptr && placard->isVisible()) {
+                QAccessibleEvent event(placard, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&event);
+            }
 }
 
 void MainWindow::focusPage()

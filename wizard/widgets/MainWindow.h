@@ -58,6 +58,14 @@ protected:
 private:
     QWidget* makeWidget(Control& control, QWidget* parent, QPoint origin);
     void centreLabelsOnFields(const Form& form);
+    // Accessible names for what has no caption of its own.
+    void nameForScreenReaders(const Form& form);
+    // Tab goes through each page by rows, top to bottom.
+    void orderTabStops(const Form& form);
+    // Each choice's odds as its accessible description.
+    void describeOdds();
+    // Tells a screen reader the page changed, naming its heading.
+    void announcePage();
     void connectWidget(Control& control, QWidget* widget);
     void mirror(const Control& control);
     void pressDefault();

@@ -20,6 +20,8 @@ SelectSkillDialog::SelectSkillDialog(const QString& label, const QStringList& of
     auto* selectLabel = new QLabel(QStringLiteral("Select an available skill:"), this);
     selectLabel->setObjectName(QStringLiteral("SkillsSelectLabel"));
     selectLabel->setGeometry(20, 63, 150, 20);
+    // Both labels end at x 170, beside what they name.
+    selectLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     popup_ = new QComboBox(this);
     popup_->setObjectName(QStringLiteral("SkillsPopupMenu"));
@@ -37,6 +39,9 @@ SelectSkillDialog::SelectSkillDialog(const QString& label, const QStringList& of
     text_->setReadOnly(true);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The labels name the popup and the description for a screen reader.
+    selectLabel->setBuddy(popup_);
+    descLabel->setBuddy(text_);
 
     auto* select = new QPushButton(QStringLiteral("Select"), this);
     select->setObjectName(QStringLiteral("SelectSkillButton"));
