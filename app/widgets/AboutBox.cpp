@@ -2,6 +2,7 @@
 
 #include "wizard/widgets/Emblem.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -26,15 +27,11 @@ AboutBox::AboutBox(const QString& resourceFolder, QWidget* parent)
     bold.setPixelSize(16);
     title->setFont(bold);
 
-    auto* version = new QLineEdit(versionText(CORVANTIS_VERSION_MAJOR, CORVANTIS_VERSION_MINOR), this);
-    version->setObjectName(QStringLiteral("AboutVersion"));
-    version->setGeometry(213, 19, 179, 22);
-    version->setFrame(false);
-    // Grey from the palette, so that the text reads in a dark theme too.
-    QPalette grey = version->palette();
-    grey.setColor(QPalette::Base, grey.color(QPalette::Button));
-    grey.setColor(QPalette::Text, grey.color(QPalette::ButtonText));
-    version->setPalette(grey);
+    version_ = new QLineEdit(versionText(CORVANTIS_VERSION_MAJOR, CORVANTIS_VERSION_MINOR), this);
+    version_->setObjectName(QStringLiteral("AboutVersion"));
+    version_->setGeometry(213, 19, 179, 22);
+    version_->setFrame(false);
+    greyVersion();
 
     auto* info = new QLabel(this);
     info->setObjectName(QStringLiteral("AboutInfo"));
@@ -53,6 +50,23 @@ AboutBox::AboutBox(const QString& resourceFolder, QWidget* parent)
     licence->setTextFormat(Qt::PlainText);
     licence->setTextInteractionFlags(Qt::TextSelectableByMouse);
     licence->setGeometry(96, 165, 312, 18);
+}
+
+// Grey from the palette, so that the text reads in a dark theme too, and
+// again whenever the palette changes.
+void AboutBox::greyVersion()
+{
+    QPalette grey = palette();
+    grey.setColor(QPalette::Base, grey.color(QPalette::Button));
+    grey.setColor(QPalette::Text, grey.color(QPalette::ButtonText));
+    version_->setPalette(grey);
+}
+
+void AboutBox::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        greyVersion();
 }
 
 QString AboutBox::versionText(int major, int minor)

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+class QLineEdit;
+
 class AboutBox : public QWidget {
     Q_OBJECT
 public:
@@ -10,4 +12,12 @@ public:
 
     // "Version " major "." minor, in decimal.
     static QString versionText(int major, int minor);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void greyVersion();
+
+    QLineEdit* version_;
 };

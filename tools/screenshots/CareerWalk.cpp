@@ -80,7 +80,13 @@ CareerWalk::CareerWalk(MainWindow& window, Dice& dice, Camera& camera, DialogAns
     // make it a special duty, while the character still has one to show.
     // The page signal comes before the page's entry logic runs.
     QObject::connect(&main_.form(), &Form::pageChanged, &window_, [this](int page) {
-        if (page == pageNumber(Page::Assignment) && steerToSpecialDuty_ && dice_.queued() == 0)
+        if (page != pageNumber(Page::Assignment) || dice_.queued() != 0)
+            return;
+        if (ending_ == Ending::Death)
+            queue({3, 3, 1, 1}); // an assignment, then a survival roll of 2
+        else if (ending_ == Ending::Retirement)
+            queue({6, 6, 6, 6}); // whatever the first two roll, the next two survive
+        else if (steerToSpecialDuty_)
             queue({6, 6});
     });
 }
@@ -167,6 +173,45 @@ std::optional<QString> CareerWalk::run(int maxCharacters)
     return std::nullopt;
 }
 
+std::optional<QString> CareerWalk::photographEndings()
+{
+    // Refused by every navy: two ones at each attempt.
+    main_.action([this] { main_.ResetData(); });
+    dice_.clearQueue();
+    queue({1, 1, 2, 2, 3, 3, 4, 4, 2, 2, 3, 3});
+    main_.press(ctl::UPPButton);
+    for (int navy = 0; navy < 3; ++navy) {
+        pick(ctl::ServiceRadioButton, navy);
+        queue({1, 1});
+        main_.press(ctl::ServiceButton);
+    }
+    QApplication::processEvents();
+    camera_.shoot(&window_, QStringLiteral("page-00-enlistment-refused"));
+
+    const struct {
+        Ending ending;
+        int plan;
+        const char* shot;
+        const char* state;
+    } endings[] = {
+        {Ending::Death, 1, "page-14-final-died", "Died"},
+        {Ending::Retirement, 0, "page-14-final-retired", "Retired"},
+    };
+    for (const auto& e : endings) {
+        ending_ = e.ending;
+        main_.action([this] { main_.ResetData(); });
+        auto error = playCharacter(plans()[static_cast<size_t>(e.plan)]);
+        ending_ = Ending::Any;
+        if (error)
+            return error;
+        if (main_.summary().state != QLatin1String(e.state))
+            return QStringLiteral("%1 ended as \"%2\"").arg(QLatin1String(e.shot), main_.summary().state);
+        QApplication::processEvents();
+        camera_.shoot(&window_, QLatin1String(e.shot));
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> CareerWalk::playCharacter(const CharacterPlan& plan)
 {
     main_.type(ctl::NameText, QString::fromUtf8(plan.name));
@@ -227,7 +272,7 @@ void CareerWalk::steerSpecialDuty()
 void CareerWalk::chooseReenlistment(const CharacterPlan& plan)
 {
     const int term = main_.value(Number::Term);
-    bool stays = false;
+    bool stays = ending_ == Ending::Retirement && term < 5;
     for (int aim : plan.aims)
         stays = stays || (aim != 10 && aim != 14 && aim != 17 && missing(aim));
     if (stays && term < 6 && usable(ctl::ReenlistRadioButton, 0)) {
@@ -283,7 +328,10 @@ std::optional<QString> CareerWalk::move(const CharacterPlan& plan)
         break;
     case Page::Survival:
         main_.popup(ctl::SurvivalPopupMenu, 0);
-        queue({6, 6}); // survives
+        if (ending_ == Ending::Death)
+            queue({1, 1});
+        else
+            queue({6, 6}); // survives
         break;
     case Page::Skill:
         pick(ctl::SkillRadioButton, anyUsable(ctl::SkillRadioButton));

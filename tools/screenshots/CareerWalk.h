@@ -29,6 +29,10 @@ public:
     // are photographed; otherwise the error names the pages never reached.
     std::optional<QString> run(int maxCharacters);
 
+    // The ends a career can have, each photographed on its page: refused
+    // by every navy, killed in action, retired after five terms.
+    std::optional<QString> photographEndings();
+
     // The file name of a page's photograph: page-NN-what.
     static QString shotName(int page);
 
@@ -57,4 +61,5 @@ private:
     std::uint64_t seed_;
     std::mt19937_64 choices_;
     bool steerToSpecialDuty_ = false;
+    enum class Ending { Any, Death, Retirement } ending_ = Ending::Any;
 };

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPalette>
+#include <QStyle>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -91,6 +93,44 @@ QStringList photographSecondaryWindows(MainWindow& window, Camera& camera)
     return failures;
 }
 
+// The window and the about box again in a dark palette, as a desktop with
+// a dark theme gives it: every colour must come from the palette.
+void photographDarkPalette(MainWindow& window, Camera& camera)
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QPalette dark;
+    const QColor ground(45, 45, 48), base(30, 30, 32), text(230, 230, 230), grey(140, 140, 140);
+    for (auto [role, colour] : {std::pair{QPalette::Window, ground},
+                                {QPalette::WindowText, text},
+                                {QPalette::Base, base},
+                                {QPalette::AlternateBase, ground},
+                                {QPalette::Text, text},
+                                {QPalette::Button, ground},
+                                {QPalette::ButtonText, text},
+                                {QPalette::ToolTipBase, base},
+                                {QPalette::ToolTipText, text},
+                                {QPalette::Highlight, QColor(42, 130, 218)},
+                                {QPalette::HighlightedText, QColor(Qt::white)},
+                                {QPalette::Light, QColor(80, 80, 84)},
+                                {QPalette::Midlight, QColor(62, 62, 66)},
+                                {QPalette::Mid, QColor(35, 35, 38)},
+                                {QPalette::Dark, QColor(20, 20, 22)},
+                                {QPalette::Shadow, QColor(Qt::black)},
+                                {QPalette::Link, QColor(90, 160, 240)}})
+        dark.setColor(role, colour);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, grey);
+    QApplication::setPalette(dark);
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != &window)
+            other->hide(); // the about box and the skill browser, shown earlier
+    QApplication::processEvents();
+    camera.shoot(&window, QStringLiteral("dark-palette"));
+    if (chooseMenuItem(window, "AboutMenuItem"))
+        if (QWidget* version = window.findChild<QWidget*>(QStringLiteral("AboutVersion")))
+            camera.shoot(version->window(), QStringLiteral("about-box-dark"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -130,7 +170,10 @@ int main(int argc, char** argv)
     QStringList failures;
     if (auto error = walk.run(MaxCharacters))
         failures << *error;
+    if (auto error = walk.photographEndings())
+        failures << *error;
     failures << photographSecondaryWindows(*window, camera);
+    photographDarkPalette(*window, camera);
     for (const QString& message : dialogs.messages())
         if (message.startsWith(QStringLiteral("Database Error")))
             failures << message;

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -73,7 +74,11 @@ QWidget* makeField(const Control& control, QWidget* parent)
         if (control.geometry().width() <= 24) {
             field->setFrame(false);
             field->setAlignment(Qt::AlignCenter);
-            field->setStyleSheet(QStringLiteral("background: transparent;"));
+            // No ground of their own: the window's shows through, in
+            // whatever palette it has.
+            QPalette clear = field->palette();
+            clear.setColor(QPalette::Base, Qt::transparent);
+            field->setPalette(clear);
         }
     }
     field->setTextMargins(0, 0, 0, 0);

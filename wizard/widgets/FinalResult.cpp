@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace {
 
@@ -20,14 +21,24 @@ constexpr QRect RightArea(323, 52, 233, 188);
 constexpr QRect ButtonRow(10, 240, 546, 30);
 constexpr QRect RefusedText(10, 60, 546, 60);
 
+// A long career's lists scroll within their column rather than running
+// into the buttons.
 QLabel* column(QWidget* parent, QRect area, const char* name)
 {
-    auto* label = new QLabel(parent);
+    auto* scroll = new QScrollArea(parent);
+    scroll->setGeometry(area);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* label = new QLabel(scroll);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(area);
     label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(false);
+    scroll->setWidget(label);
     return label;
 }
 
