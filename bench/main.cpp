@@ -11,6 +11,8 @@
 #include "wizard/Controls.h"
 #include "wizard/Host.h"
 #include "wizard/Session.h"
+#include "wizard/widgets/CharacterPanel.h"
+#include "wizard/widgets/FinalResult.h"
 #include "wizard/widgets/MainWindow.h"
 
 #include <QApplication>
@@ -154,6 +156,7 @@ struct CareerFigures {
     QMap<int, std::vector<double>> oddsByPage;    // counting the odds, within each press
     QMap<int, std::vector<double>> summaryByPage; // the character panel's summary, within each press
     std::vector<double> careerMs, saveMs, openMs, printMs;
+    std::vector<CharacterSummary> finished; // each career's character as the panel shows it
 };
 
 // Whole careers by the random player, on the durable database as the
@@ -184,6 +187,7 @@ std::optional<CareerFigures> measureCareers(const QString& resources, const QStr
     options.inspect = [&](Main& finished, int, std::uint64_t) {
         const auto now = std::chrono::steady_clock::now();
         figures.careerMs.push_back(std::chrono::duration<double, std::milli>(now - careerStart).count());
+        figures.finished.push_back(finished.summary());
         // The three file commands on the finished character, as the menu runs them.
         timed(figures.saveMs, [&] { finished.action([&] { finished.saveTo(file); }); });
         timed(figures.printMs, [&] { writeFileAtomically(sheet, characterSheetPdf(finished.sheetData())); });
@@ -195,6 +199,23 @@ std::optional<CareerFigures> measureCareers(const QString& resources, const QStr
         return std::nullopt;
     }
     return figures;
+}
+
+// The panel and the final page drawn afresh for each finished character in
+// turn: what the window adds to an action once the summary is gathered.
+Figures measurePanelDrawing(const std::vector<CharacterSummary>& characters)
+{
+    QWidget window;
+    CharacterPanel panel(&window, 684);
+    FinalResult final(FinalResult::Kind::Completed, &window, QRect(0, 0, 566, 279));
+    window.show();
+    size_t next = 0;
+    return measure(static_cast<int>(characters.size()) * 3, [&] {
+        const CharacterSummary& s = characters[next++ % characters.size()];
+        panel.setSummary(s);
+        final.setSummary(s);
+        QApplication::processEvents(); // laid out and painted
+    });
 }
 
 } // namespace
@@ -246,6 +267,7 @@ int main(int argc, char** argv)
         report(QStringLiteral("  the odds alone"), summarise(figures->oddsByPage.value(it.key())), commit.median);
         report(QStringLiteral("  the panel alone"), summarise(figures->summaryByPage.value(it.key())), commit.median);
     }
+    report(QStringLiteral("panel and final page drawn"), measurePanelDrawing(figures->finished), commit.median);
     report(QStringLiteral("whole career"), summarise(figures->careerMs), commit.median);
     report(QStringLiteral("Save Character"), summarise(figures->saveMs), commit.median);
     report(QStringLiteral("Open Character"), summarise(figures->openMs), commit.median);

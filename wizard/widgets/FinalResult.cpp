@@ -93,6 +93,9 @@ FinalResult::FinalResult(Kind kind, QWidget* parent, QRect area) : QWidget(paren
 
 void FinalResult::setSummary(const CharacterSummary& s)
 {
+    if (s == shown_)
+        return; // most actions change nothing shown here
+    shown_ = s;
     if (kind_ == Kind::Refused) {
         setVisible(s.state == QLatin1String("Refused by every navy"));
         fate_->setText(s.fate + QStringLiteral(".\nRoll a new character to try again."));

@@ -28,6 +28,7 @@ Q_SIGNALS:
 
 private:
     Kind kind_;
+    CharacterSummary shown_;
     QLabel* fate_;
     QLabel* left_ = nullptr;
     QLabel* right_ = nullptr;
