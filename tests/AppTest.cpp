@@ -399,6 +399,8 @@ TEST(ScreenReader, NamesEveryControlAndDescribesTheOdds)
 
     auto* imperial = window().findChild<QWidget*>(QStringLiteral("ServiceRadioButton_0"));
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(imperial);
+    EXPECT_EQ(face->role(), QAccessible::RadioButton); // not the check box Qt takes it for
+    EXPECT_TRUE(face->state().checked);
     EXPECT_TRUE(face->text(QAccessible::Description).startsWith(QStringLiteral("enlists ")))
         << qPrintable(face->text(QAccessible::Description));
     EXPECT_TRUE(face->text(QAccessible::Description).endsWith(QLatin1Char('%')));

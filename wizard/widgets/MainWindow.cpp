@@ -10,6 +10,7 @@
 #include "wizard/widgets/Emblem.h"
 #include "wizard/widgets/FinalResult.h"
 #include "wizard/widgets/OddsStrip.h"
+#include "wizard/widgets/RadioAccessible.h"
 #include "wizard/widgets/SelectSkillDialog.h"
 #include "wizard/widgets/SelectWeaponDialog.h"
 
@@ -81,6 +82,9 @@ QString spoken(const QString& caption)
 MainWindow::MainWindow(Session& session) : main_(&session.main())
 {
     session.present(*this);
+    // Radio buttons as a screen reader should name their kind.
+    static const bool radiosAccessible = (QAccessible::installFactory(radioButtonAccessible), true);
+    Q_UNUSED(radiosAccessible);
     setWindowTitle(QStringLiteral("Corvantis"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
