@@ -46,15 +46,36 @@ Main& main()
     return window().main();
 }
 
-// Answers the modal dialogs as they open, from their own event loops, in
-// the order the test queued the answers. A dialog with no answer waiting is
-// cancelled, and counted, so that a test never hangs on one.
-class Answers : public QObject {
+// Sees each dialog of the application open and answers it from within the
+// dialog's own event loop, once it runs.
+class DialogWatcher : public QObject {
+public:
+    DialogWatcher() { testApp().installEventFilter(this); }
+    ~DialogWatcher() override { testApp().removeEventFilter(this); }
+
+protected:
+    virtual void answer(QDialog* dialog) = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() == QEvent::Show && dialog != nullptr && dialog->isWindow()) {
+            QPointer<QDialog> shown(dialog);
+            QTimer::singleShot(0, this, [this, shown] {
+                if (shown)
+                    answer(shown);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Answers the modal dialogs as they open, in the order the test queued the
+// answers. A dialog with no answer waiting is cancelled, and counted, so
+// that a test never hangs on one.
+class Answers : public DialogWatcher {
 public:
     using Answer = std::function<void(QWidget*)>;
-
-    Answers() { testApp().installEventFilter(this); }
-    ~Answers() override { testApp().removeEventFilter(this); }
 
     void queue(Answer answer) { answers_.push_back(std::move(answer)); }
     bool allGiven() const { return answers_.empty(); }
@@ -85,29 +106,20 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    void answer(QDialog* shown) override
     {
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (event->type() == QEvent::Show && dialog != nullptr && dialog->isWindow()) {
-            QPointer<QDialog> shown(dialog);
-            QTimer::singleShot(0, this, [this, shown] {
-                if (!shown)
-                    return;
-                if (auto* box = qobject_cast<QMessageBox*>(shown.data()))
-                    questions << box->text();
-                if (qobject_cast<SelectSkillDialog*>(shown.data()) || qobject_cast<SelectWeaponDialog*>(shown.data())) {
-                    pickFirst(shown);
-                } else if (answers_.empty()) {
-                    ++unexpected;
-                    shown->reject();
-                } else {
-                    Answer answer = std::move(answers_.front());
-                    answers_.pop_front();
-                    answer(shown);
-                }
-            });
+        if (auto* box = qobject_cast<QMessageBox*>(shown))
+            questions << box->text();
+        if (qobject_cast<SelectSkillDialog*>(shown) || qobject_cast<SelectWeaponDialog*>(shown)) {
+            pickFirst(shown);
+        } else if (answers_.empty()) {
+            ++unexpected;
+            shown->reject();
+        } else {
+            Answer next = std::move(answers_.front());
+            answers_.pop_front();
+            next(shown);
         }
-        return QObject::eventFilter(watched, event);
     }
 
 private:
@@ -412,36 +424,27 @@ TEST(ScreenReader, NamesEveryControlAndDescribesTheOdds)
 // Answers every dialog with keys alone: the skill picker and the weapon
 // dialog by their first offer, a message by Return, the file dialog by the
 // name typed into it.
-class KeyboardAnswers : public QObject {
+class KeyboardAnswers : public DialogWatcher {
 public:
-    explicit KeyboardAnswers(QString path) : path_(std::move(path)) { testApp().installEventFilter(this); }
-    ~KeyboardAnswers() override { testApp().removeEventFilter(this); }
+    explicit KeyboardAnswers(QString path) : path_(std::move(path)) {}
     int answered = 0;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    void answer(QDialog* dialog) override
     {
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (event->type() == QEvent::Show && dialog != nullptr && dialog->isWindow()) {
-            QPointer<QDialog> shown(dialog);
-            QTimer::singleShot(0, this, [this, shown] {
-                if (!shown)
-                    return;
-                ++answered;
-                QApplication::setActiveWindow(shown);
-                if (qobject_cast<QFileDialog*>(shown.data()))
-                    QTest::keyClicks(shown->focusWidget(), path_);
-                if (qobject_cast<SelectWeaponDialog*>(shown.data())) {
-                    for (int i = 0; i < 10 && !qobject_cast<QRadioButton*>(shown->focusWidget()); ++i)
-                        QTest::keyClick(shown->focusWidget(), Qt::Key_Tab);
-                    QTest::keyClick(shown->focusWidget(), Qt::Key_Space);
-                }
-                QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown.data(), Qt::Key_Return);
-                if (shown && shown->isVisible())
-                    shown->reject(); // the keys did not close it: the test fails below
-            });
+        const QPointer<QDialog> shown(dialog);
+        ++answered;
+        QApplication::setActiveWindow(shown);
+        if (qobject_cast<QFileDialog*>(shown.data()))
+            QTest::keyClicks(shown->focusWidget(), path_);
+        if (qobject_cast<SelectWeaponDialog*>(shown.data())) {
+            for (int i = 0; i < 10 && !qobject_cast<QRadioButton*>(shown->focusWidget()); ++i)
+                QTest::keyClick(shown->focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(shown->focusWidget(), Qt::Key_Space);
         }
-        return QObject::eventFilter(watched, event);
+        QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown.data(), Qt::Key_Return);
+        if (shown && shown->isVisible())
+            shown->reject(); // the keys did not close it: the test fails below
     }
 
 private:
