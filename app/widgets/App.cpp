@@ -186,9 +186,11 @@ void App::placeMainWindow()
 {
     window_->adjustSize();
     const QMargins frame = frameMargins(window_.get());
-    const int logWidth = LogWindow::DefaultSize.width() + frame.left() + frame.right();
+    // The drawer, when it opens, widens the window by itself and its handle.
+    const int drawerWidth = LogWindow::DefaultSize.width() +
+                            window_->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window_.get());
     const QSize size = window_->size().grownBy(frame);
-    window_->move(mainWindowPosition(size, logWidth, window_->screen()->availableGeometry()));
+    window_->move(mainWindowPosition(size, drawerWidth, window_->screen()->availableGeometry()));
 }
 
 LogWindow& App::logWindow()
