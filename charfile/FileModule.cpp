@@ -146,10 +146,16 @@ void FileModule::DoOpen(const QString& path)
         fields_.notify(result.error);
         return;
     }
+    restore(*result.record);
+    fields_.characterSaved();
+    lastOpened_ = result.record;
+}
+
+void FileModule::restore(const CharacterRecord& record)
+{
     fields_.resetToFinalPage();
     clearDates();
-    apply(*result.record);
-    fields_.characterSaved();
+    apply(record);
 }
 
 void FileModule::apply(const CharacterRecord& r)

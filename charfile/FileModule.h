@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class CharacterFields;
 class CharacterStore;
@@ -35,6 +36,10 @@ public:
     // refused leaves the character on screen as it was, with a message
     // saying why.
     void DoOpen(const QString& path);
+    // The character the last successful DoOpen read.
+    const std::optional<CharacterRecord>& lastOpened() const { return lastOpened_; }
+    // Shows a character read earlier, as DoOpen showed it.
+    void restore(const CharacterRecord& record);
 
     // Today's date as the system's short date text; replaceable for tests.
     std::function<QString()> today;
@@ -44,4 +49,5 @@ private:
 
     CharacterStore& store_;
     CharacterFields& fields_;
+    std::optional<CharacterRecord> lastOpened_;
 };

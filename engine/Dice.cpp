@@ -17,6 +17,14 @@ std::uint64_t drawBelow(std::mt19937_64& generator, std::uint64_t n)
 
 int Dice::roll()
 {
+    const int face = draw();
+    if (recorded_ != nullptr)
+        recorded_->push_back(face);
+    return face;
+}
+
+int Dice::draw()
+{
     if (!queued_.empty()) {
         const int face = queued_.front();
         queued_.pop_front();

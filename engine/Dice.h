@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <utility>
+#include <vector>
 
 // A number from 0 to n - 1 (n at least 1), each equally likely. The
 // generator's numbers are fixed by the C++ standard but a library's
@@ -23,10 +25,21 @@ public:
     std::size_t queued() const { return queued_.size(); }
     void clearQueue() { queued_.clear(); }
 
+    // The queued results, taken out (for a replay that queues its own),
+    // and put back.
+    std::deque<int> takeQueue() { return std::exchange(queued_, {}); }
+    void restoreQueue(std::deque<int> queued) { queued_ = std::move(queued); }
+    // Every face drawn from now on is also appended to `faces`, until
+    // recording is stopped with nullptr.
+    void record(std::vector<int>* faces) { recorded_ = faces; }
+
     // One die, 1 to 6, each face equally likely.
     int roll();
 
 private:
+    int draw();
+
     std::mt19937_64 generator_;
     std::deque<int> queued_;
+    std::vector<int>* recorded_ = nullptr;
 };

@@ -66,6 +66,7 @@ private:
     Answer open(const QString& rest);
     Answer print(const QString& rest);
     Answer close(const QString& rest);
+    Answer undo(const QString& rest);
     Answer dump(const QString& rest);
 
     Main& main_;

@@ -46,6 +46,7 @@ std::span<const Script::Action> Script::actions()
         {"open", "FILE", &Script::open},
         {"print", "FILE", &Script::print},
         {"close", "", &Script::close},
+        {"undo", "", &Script::undo},
         {"dump", "", &Script::dump},
     };
     return table;
@@ -229,6 +230,13 @@ Script::Answer Script::print(const QString& rest)
 Script::Answer Script::close(const QString&)
 {
     main_.Event_Close();
+    return {};
+}
+
+Script::Answer Script::undo(const QString&)
+{
+    if (!main_.undo())
+        return QStringLiteral("there is no step to undo");
     return {};
 }
 

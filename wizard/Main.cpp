@@ -158,8 +158,13 @@ void Main::openFrom(const QString& path)
 {
     filed_ = false;
     file_.DoOpen(path);
-    if (filed_)
-        documentPath_ = path;
+    if (!filed_)
+        return;
+    documentPath_ = path;
+    // The file's character is a step of its own: taken back, the character
+    // before it returns.
+    if (!replaying_)
+        journal_.push_back({{}, QStringLiteral("open"), file_.lastOpened()});
 }
 
 QString Main::suggestedFileName()
@@ -228,6 +233,8 @@ void Main::databaseError(int code, const QString& message)
 
 void Main::flushMessages()
 {
+    if (replaying_)
+        pendingErrors_.clear(); // the player saw them when the steps were first taken
     if (pendingErrors_.isEmpty())
         return;
     // One box per distinct message, in order of first occurrence, so that a
@@ -264,7 +271,7 @@ bool Main::usable(const Control& control) const
 
 void Main::type(const QString& name, const QString& text)
 {
-    action([&] {
+    userAction(QStringLiteral("name ") + text, [&] {
         form_.atName(name).setCaption(text);
         ++changes_;
     });
@@ -272,7 +279,7 @@ void Main::type(const QString& name, const QString& text)
 
 void Main::select(const QString& name, int index)
 {
-    action([&] {
+    userAction(QStringLiteral("select %1 %2").arg(name).arg(index), [&] {
         form_.atName(name, index).setChecked(true);
         if (form_.atName(name, index).page() < 0)
             ++changes_; // the sex
@@ -283,7 +290,7 @@ void Main::select(const QString& name, int index)
 
 void Main::check(const QString& name, bool on)
 {
-    action([&] {
+    userAction(QStringLiteral("check %1 %2").arg(name, on ? QStringLiteral("on") : QStringLiteral("off")), [&] {
         form_.atName(name).setChecked(on);
         if (auto handler = checkHandlers_.value(name))
             handler(on);
@@ -292,7 +299,7 @@ void Main::check(const QString& name, bool on)
 
 void Main::popup(const QString& name, int item)
 {
-    action([&] {
+    userAction(QStringLiteral("popup %1 %2").arg(name, form_.atName(name).items().value(item)), [&] {
         form_.atName(name).setCurrentItem(item);
         if (form_.atName(name).page() < 0)
             ++changes_; // the home tech level
@@ -301,7 +308,8 @@ void Main::popup(const QString& name, int item)
 
 void Main::press(const QString& name)
 {
-    action([&] {
+    const QString line = name == ctl::UPPButton ? QStringLiteral("roll") : QStringLiteral("press ") + name;
+    userAction(line, [&] {
         if (auto handler = pressHandlers_.value(name))
             handler();
     });
@@ -332,7 +340,16 @@ QString Main::headerText(HeaderField field) const
 
 QString Main::pickSkill(const QString& label, const QStringList& offered, const Describe& describe)
 {
-    return host_.pickSkill(label, offered, describe);
+    if (replaying_) {
+        const QString answer = replayPicks_.empty() ? offered.value(0) : replayPicks_.front();
+        if (!replayPicks_.empty())
+            replayPicks_.pop_front();
+        return answer;
+    }
+    const QString answer = host_.pickSkill(label, offered, describe);
+    if (step_)
+        step_->given << QStringLiteral("pick ") + answer;
+    return answer;
 }
 
 void Main::notify(const QString& text)

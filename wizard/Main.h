@@ -14,6 +14,8 @@
 #include "store/DatabaseErrorSink.h"
 #include "wizard/CharacterSummary.h"
 #include "wizard/Form.h"
+#include "wizard/Host.h"
+#include "wizard/Journal.h"
 #include "wizard/LogModel.h"
 #include "wizard/PageOdds.h"
 
@@ -21,9 +23,10 @@
 #include <QStringList>
 
 #include <array>
+#include <deque>
 #include <functional>
-
-class Host;
+#include <optional>
+#include <vector>
 
 class Main : public EngineView, public DatabaseErrorSink, public CharacterFields {
 public:
@@ -138,6 +141,17 @@ public:
     const std::deque<RollRecord>& rolls() const { return engine_.rolls(); }
     std::uint64_t rollsMade() const { return engine_.rollsMade(); }
 
+    // The journal: every step of the characters of this sitting, the one
+    // on screen last; and that character's steps as a script.
+    const std::vector<JournalStep>& journal() const { return journal_; }
+    QString characterJournal() const;
+    // Takes the character back to just before the last step that changed
+    // it (steps since that changed nothing go with it), replaying the
+    // character's steps before it from a fresh start with the dice they
+    // drew. Later rolls are new rolls. False when there is no step to take back.
+    bool undo();
+    bool canUndo() const;
+
     // Runs f as one user action (nested calls join the outer action).
     void action(const std::function<void()>& f);
     // True while an action runs; a dialog it opens runs the event loop meanwhile.
@@ -146,6 +160,15 @@ public:
 private:
     // The tests reach the subsystems through this, and nothing else does.
     friend struct MainInternals;
+
+    // A user action that the journal records as `line`.
+    void userAction(const QString& line, const std::function<void()>& body);
+    void finishStep(const QString& line, QStringList header, int changesBefore);
+    // The weapon dialog's answer: the host's, or the replayed step's.
+    Host::WeaponChoice pickWeapon(const QStringList& weapons, const std::function<bool(const QString&)>& held);
+    // A fresh start: the character reset and the header as at start-up.
+    void freshStart();
+    void replay(const JournalStep& step);
 
     void PagePanel1_Change();
     void UPPButton_Action();
@@ -246,6 +269,12 @@ private:
 
     Dice& dice_;
     Host& host_;
+    std::vector<JournalStep> journal_;
+    std::optional<JournalStep> step_; // the step being recorded
+    std::vector<int> drawn_;          // the dice it drew
+    bool replaying_ = false;
+    std::deque<QString> replayPicks_;
+    std::deque<Host::WeaponChoice> replayWeapons_;
     Form form_;
     LogModel log_;
     CharacterStore store_;

@@ -153,8 +153,13 @@ void App::buildMenuBar()
         if (const auto handler = handlers.value(name)) {
             connect(action, &QAction::triggered, this, [this, handler] { window_->main().action([&] { handler(); }); });
         } else if (const auto edit = editing.value(name)) {
-            connect(action, &QAction::triggered, this, [edit] {
-                if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            const bool undo = name == QLatin1String("EditUndo");
+            connect(action, &QAction::triggered, this, [this, edit, undo] {
+                auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                // Outside a text field, Undo takes back the character's last step.
+                if (undo && (field == nullptr || field->isReadOnly()))
+                    window_->main().undo();
+                else if (field != nullptr)
                     edit(field);
             });
         }

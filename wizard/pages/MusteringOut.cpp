@@ -69,9 +69,8 @@ void Main::DoMaterialBenefit()
         if (blades.isEmpty()) {
             notify(QStringLiteral("No blade weapon is available to choose from, so this benefit roll is spent without one."));
         } else {
-            const Host::WeaponChoice choice = host_.pickWeapon(
-                blades, [this](const QString& weapon) { return engine_.GetWeaponDescription(weapon); },
-                [this](const QString& weapon) { return store_.HasBenefit(weapon); });
+            const Host::WeaponChoice choice = pickWeapon(blades,
+                                                         [this](const QString& weapon) { return store_.HasBenefit(weapon); });
             if (!choice.increase) {
                 engine_.AddBenefit(choice.weapon);
                 engine_.AddToLog(QStringLiteral("Weapon: ") + choice.weapon);
