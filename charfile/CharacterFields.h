@@ -30,4 +30,6 @@ public:
     virtual void characterSaved() = 0;
     // A modal notice to the user (shown when the current action ends).
     virtual void notify(const QString& text) = 0;
+    // How the character came to be, as a script; empty when that is not known.
+    virtual QString journalText() const { return {}; }
 };

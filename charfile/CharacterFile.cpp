@@ -5,6 +5,7 @@
 
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <limits>
 
 namespace charfile {
@@ -178,6 +179,11 @@ QByteArray write(const CharacterRecord& r)
     w.list("possessions", "possession", "number", r.possessions);
     w.empty("creation_log");
     w.attribute("text", r.log);
+    // After the five children a reader finds by position.
+    if (!r.journal.isEmpty()) {
+        w.empty("journal");
+        w.attribute("text", r.journal);
+    }
     w.end(); // character
 
     w.end(); // character_file
@@ -271,6 +277,28 @@ LogShape logShape(const QString& text)
     return shape;
 }
 
+// The journal, if it is one the program could have written: lines of
+// printable text within the limits. Otherwise it is dropped and the
+// character opens without it.
+void readJournal(const QString& text, CharacterRecord& r)
+{
+    const LogShape shape = logShape(text);
+    const bool printable = std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c == QLatin1Char('\n') || (c.isPrint() && c != QChar::ReplacementCharacter);
+    });
+    if (shape.lines > MaxJournalLines)
+        r.journalDropped = QStringLiteral("its journal has %1 lines, more than any career writes (at most %2)")
+                               .arg(shape.lines)
+                               .arg(MaxJournalLines);
+    else if (shape.longest > MaxJournalLineLength)
+        r.journalDropped =
+            QStringLiteral("its journal has a line of %1 characters (at most %2)").arg(shape.longest).arg(MaxJournalLineLength);
+    else if (!printable)
+        r.journalDropped = QStringLiteral("its journal holds characters no journal writes");
+    else
+        r.journal = text;
+}
+
 bool yes(const XmlElement& element, const char* key)
 {
     return element.attribute(key) == QLatin1String("Yes");
@@ -359,6 +387,8 @@ ReadResult read(const QByteArray& bytes, const QString& fileName)
         return notCharacterFile(QStringLiteral("its log has a line of %1 characters, more than any career writes (at most %2)")
                                     .arg(log.longest)
                                     .arg(MaxLogLineLength));
+    if (character.children.size() > 5 && character.children[5].name == QLatin1String("journal"))
+        readJournal(character.children[5].attribute("text"), r);
     return {std::move(r), QString(), QString()};
 }
 

@@ -45,6 +45,11 @@ inline constexpr int MaxAdditions = 400;
 inline constexpr int MaxLogLines = 5000;
 inline constexpr int MaxLogLineLength = 500;
 
+// A character's journal holds a line for each action and its dice: a long
+// career writes a few hundred, none more than a hundred characters.
+inline constexpr int MaxJournalLines = 3000;
+inline constexpr int MaxJournalLineLength = 500;
+
 // Value encodings.
 int unhx(const QString& text);       // "0"-"9", "A"-"F"; anything else 0
 int leadingInt(const QString& text); // the decimal number at the start, else 0

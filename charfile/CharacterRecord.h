@@ -47,4 +47,10 @@ struct CharacterRecord {
     std::vector<CountedName> possessions;
 
     QString log;
+
+    // How the character came to be, as the driver's script: kept in the
+    // character's last child, where a reader by position never looks. A
+    // journal the reader will not trust is dropped, and why is said here.
+    QString journal;
+    QString journalDropped;
 };

@@ -93,6 +93,7 @@ CharacterRecord FileModule::gather()
     r.skills = store_.SkillRows();
     r.possessions = store_.BenefitRows();
     r.log = fields_.logText();
+    r.journal = fields_.journalText();
     return r;
 }
 

@@ -4,6 +4,7 @@
 // again, and writing that second record gives the very same bytes. A save
 // that the program itself cannot open again would lose the character.
 #include "charfile/CharacterFile.h"
+#include "wizard/Journal.h"
 
 #include <QByteArray>
 #include <QString>
@@ -37,6 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (first.error.size() > 400 || first.error.contains(QLatin1Char('\n')) || first.error.contains(QLatin1Char('\r')))
             fail("a refused file's message quotes too much of it", QByteArray(), first.error.left(1000));
         return 0;
+    }
+
+    // A journal the reader kept is read as the program reads it to replay
+    // it; what it makes of it must write back as a journal that reads the same.
+    if (const auto steps = journal::parse(first.record->journal, nullptr)) {
+        const auto again = journal::parse(journal::script(*steps), nullptr);
+        if (!again || journal::script(*again) != journal::script(*steps))
+            fail("a journal read does not read again as itself", QByteArray(), first.record->journal.left(1000));
     }
 
     const QByteArray written = charfile::write(*first.record);

@@ -40,6 +40,7 @@ struct Arguments {
     QString chardata; // in place; empty works on a private copy
     QString script;
     bool batch = false;
+    bool verify = false; // the script names a character file to check
     int count = 1;
     QString outDir;
     bool pdf = false;
@@ -73,11 +74,13 @@ void describe(QCommandLineParser& parser, const Options& options)
     parser.setApplicationDescription(
         QStringLiteral("Plays the Corvantis wizard without a window: the actions of SCRIPT (a file,\n"
                        "or - for standard input), one a line; or, with auto first, whole characters\n"
-                       "as a random player, printing a summary line for each.\n"
+                       "as a random player, printing a summary line for each; or, with verify first,\n"
+                       "whether a character file's journal replays to the character it holds.\n"
                        "Exit status: 0 done, 2 wrong arguments, 3 a script error, or a character\n"
-                       "not finished or not saved."));
-    parser.addPositionalArgument(QStringLiteral("SCRIPT"), QStringLiteral("The script, or auto for batch generation."),
-                                 QStringLiteral("SCRIPT|auto"));
+                       "not finished or not saved; verify: 0 verified, 1 a difference, 2 no journal."));
+    parser.addPositionalArgument(QStringLiteral("SCRIPT"),
+                                 QStringLiteral("The script, auto for batch generation, or verify and a file."),
+                                 QStringLiteral("SCRIPT|auto|verify FILE"));
     parser.addOptions({options.seed, options.resources, options.chardata, options.count, options.out, options.pdf});
 }
 
@@ -95,6 +98,12 @@ std::optional<QString> read(const QCommandLineParser& parser, const Options& opt
     }
     if (parsed.batch && !positional.isEmpty())
         return QStringLiteral("auto takes no script");
+    if (!parsed.batch && arguments.size() > 1 && arguments[1] == QLatin1String("verify")) {
+        parsed.verify = true;
+        positional.removeFirst();
+        if (positional.size() != 1)
+            return QStringLiteral("verify takes one character file");
+    }
     if (!parsed.batch) {
         if (positional.isEmpty())
             return QStringLiteral("no script given");
@@ -213,6 +222,34 @@ int playBatch(const Arguments& args, const QString& resources, const QString& ch
     return 0;
 }
 
+// Opens the file as the window does, which replays its journal from a
+// fresh start and compares the character it makes with the file's.
+int verifyFile(const Arguments& args, const QString& resources, const QString& chardata, bool inPlace)
+{
+    PlayHost host;
+    Session session({resources, chardata, !inPlace}, host);
+    Main& main = session.main();
+    const int opened = main.opensMade();
+    main.action([&] { main.openFrom(args.script); });
+    if (main.opensMade() == opened) {
+        std::fprintf(stderr, "corvantis-play: %s\n", qPrintable(host.messages.join(QLatin1Char(' '))));
+        return WrongArguments;
+    }
+    const JournalCheck& check = main.journalCheck();
+    switch (check.result) {
+    case JournalCheck::Result::Verified:
+        std::printf("verified: %d dice\n", check.dice);
+        return 0;
+    case JournalCheck::Result::Differs:
+        std::printf("differs: %s\n", qPrintable(check.detail));
+        return 1;
+    case JournalCheck::Result::NoJournal:
+        break;
+    }
+    std::printf("no journal\n");
+    return WrongArguments;
+}
+
 int playScript(const Arguments& args, const QString& resources, const QString& chardata, bool inPlace)
 {
     const auto text = readScript(args.script);
@@ -269,5 +306,7 @@ int main(int argc, char** argv)
     }
     const bool inPlace = !args->chardata.isEmpty();
     const QString chardata = characterDatabase(*args, resources, work);
+    if (args->verify)
+        return verifyFile(*args, resources, chardata, inPlace);
     return args->batch ? playBatch(*args, resources, chardata, inPlace) : playScript(*args, resources, chardata, inPlace);
 }

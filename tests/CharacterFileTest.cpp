@@ -167,6 +167,46 @@ TEST(CharacterFileFormat, ReadsBackWhatItWrote)
     EXPECT_EQ(write(b), write(r));
 }
 
+// The journal is the character's sixth child, after the five a reader finds
+// by position, and <character> stays the root's last child. One the reader
+// will not trust is dropped with the reason, and the character still opens.
+TEST(CharacterFileFormat, TheJournalFollowsWhatReadersFindByPosition)
+{
+    CharacterRecord r = sample();
+    r.journal = "name Kira\nsex Female\ntl 10\ndice 3 4 5 6 1 2 3 4 5 6 1 2\nroll";
+    const QByteArray bytes = write(r);
+    const XmlParse parsed = parseXmlSafely(bytes, {});
+    ASSERT_TRUE(parsed.root);
+    const XmlElement& character = parsed.root->children.back();
+    EXPECT_EQ(character.name, "character");
+    ASSERT_EQ(character.children.size(), 6U);
+    EXPECT_EQ(character.children[4].name, "creation_log");
+    EXPECT_EQ(character.children[5].name, "journal");
+    const auto back = read(bytes, "x.vcx2");
+    ASSERT_TRUE(back.record) << qPrintable(back.error);
+    EXPECT_EQ(back.record->journal, r.journal);
+    EXPECT_EQ(write(*back.record), bytes);
+
+    struct Case {
+        QString journal;
+        const char* reason;
+    };
+    const Case refused[] = {
+        {QString("press X\n").repeated(charfile::MaxJournalLines + 1), "lines"},
+        {QString("name ") + QString(charfile::MaxJournalLineLength, 'k'), "a line of"},
+        {QString("name Kira") + QChar(0x7F), "characters no journal writes"},
+    };
+    for (const Case& c : refused) {
+        r.journal = c.journal;
+        const auto dropped = read(write(r), "x.vcx2");
+        ASSERT_TRUE(dropped.record) << qPrintable(dropped.error);
+        EXPECT_TRUE(dropped.record->journal.isEmpty());
+        EXPECT_TRUE(dropped.record->journalDropped.contains(QLatin1String(c.reason)))
+            << qPrintable(dropped.record->journalDropped);
+        EXPECT_EQ(dropped.record->name, "Kira Vance");
+    }
+}
+
 TEST(CharacterFileFormat, CharactersXmlCannotHoldAreLeftOut)
 {
     CharacterRecord r = sample();

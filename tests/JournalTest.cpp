@@ -12,8 +12,12 @@
 #include "wizard/Main.h"
 #include "wizard/Session.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -108,6 +112,101 @@ TEST(Journal, TheNextRollAfterAnUndoIsANewRollAndTheDriverUndoes)
     // Back before the "Roll": the empty window of a fresh start.
     EXPECT_TRUE(run.dumps[3].value(QStringLiteral("log")).toArray().isEmpty());
     EXPECT_FALSE(run.dumps[3].value(QStringLiteral("placard_visible")).toBool());
+}
+
+// Two hundred characters of one sitting, each saved with its journal and
+// opened at another window, which replays the journal and finds the same
+// character; a value changed in a file, or a journal taken out, is seen.
+TEST(Journal, OpeningAFileReplaysItsJournalAndFindsTheSameCharacter)
+{
+    const QTemporaryDir folder;
+    Window played;
+    TempCharacterDb db;
+    PlayHost host;
+    Session opener{{builtResources(), db.path(), true}, host};
+    Main& main = opener.main();
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        ASSERT_TRUE(played.player.play(played.main, played.session.dice(), seed));
+        const QString path = folder.filePath(QStringLiteral("c%1.vcx2").arg(seed));
+        ASSERT_TRUE(played.main.saveTo(path));
+        main.action([&] { main.openFrom(path); });
+        ASSERT_EQ(main.journalCheck().result, JournalCheck::Result::Verified)
+            << seed << ": " << qPrintable(main.journalCheck().detail);
+        // Every die of the career, counted from the journal as saved.
+        qsizetype dice = 0;
+        for (const QString& line : played.main.characterJournal().split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("dice ")))
+                dice += line.count(QLatin1Char(' '));
+        EXPECT_EQ(main.journalCheck().dice, dice) << seed;
+        EXPECT_EQ(main.form().currentPage(), Page::Final);
+    }
+    // An undo after opening goes back into the file's journal: the window as
+    // it was before the career's last step.
+    ASSERT_TRUE(main.undo());
+    EXPECT_FALSE(main.log().lines().isEmpty());
+    EXPECT_NE(main.log().lines(), played.main.log().lines());
+
+    QFile file(folder.filePath(QStringLiteral("c200.vcx2")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const QByteArray cash =
+        QRegularExpression(QStringLiteral("cash=\"[0-9]*\"")).match(QString::fromUtf8(bytes)).captured().toUtf8();
+    struct Case {
+        QByteArray from, to;
+        JournalCheck::Result result;
+        const char* detail;
+        const char* verdict;
+    };
+    const Case tampered[] = {
+        {cash, "cash=\"99999\"", JournalCheck::Result::Differs, "cash: 99999 in the file", "Edited outside the program"},
+        {"<journal", "<x_journal", JournalCheck::Result::NoJournal, "", ""},
+    };
+    for (const Case& c : tampered) {
+        const QString path = folder.filePath(QStringLiteral("tampered.vcx2"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray(bytes).replace(c.from, c.to));
+        out.close();
+        main.action([&] { main.openFrom(path); });
+        EXPECT_EQ(main.journalCheck().result, c.result) << c.verdict;
+        EXPECT_EQ(main.journalCheck().detail.left(static_cast<qsizetype>(qstrlen(c.detail))), QLatin1String(c.detail))
+            << main.journalCheck().detail.toStdString();
+        EXPECT_EQ(main.journalCheck().verdict(), QLatin1String(c.verdict));
+        // The file's character is shown as it is read, whatever its journal.
+        EXPECT_EQ(main.form().currentPage(), Page::Final);
+        EXPECT_EQ(main.form().at(ctl::NameText).caption(), played.main.form().at(ctl::NameText).caption());
+    }
+}
+
+// The driver's verify: 0 and "verified", 1 and the first difference, 2 for
+// a file without a journal.
+TEST(Journal, TheDriverVerifiesAFile)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("k.vcx2"));
+    const PlayRun saved = playScript(QStringLiteral("name Kira\nroll\nsave %1\n").arg(path).toUtf8(), {"--seed", "3"});
+    ASSERT_EQ(saved.exitCode, 0) << qPrintable(saved.err);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const auto verify = [&](const QByteArray& content) {
+        const QString copy = folder.filePath(QStringLiteral("copy.vcx2"));
+        QFile out(copy);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+        out.close();
+        QProcess process;
+        process.start(QStringLiteral(CORVANTIS_TEST_PLAY), {QStringLiteral("verify"), copy});
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return std::pair{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()).trimmed()};
+    };
+    EXPECT_EQ(verify(bytes), std::pair(0, QStringLiteral("verified: 12 dice")));
+    const auto [status, said] = verify(QByteArray(bytes).replace("name=\"Kira\"", "name=\"Kora\""));
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(said.startsWith(QLatin1String("differs: name: \"Kora\" in the file, \"Kira\" replayed"))) << qPrintable(said);
+    EXPECT_EQ(verify(QByteArray(bytes).replace("<journal", "<notes")), std::pair(2, QStringLiteral("no journal")));
 }
 
 } // namespace

@@ -22,6 +22,19 @@ QStringList JournalStep::lines() const
     return given + QStringList{action};
 }
 
+QString JournalCheck::verdict() const
+{
+    switch (result) {
+    case Result::Verified:
+        return QStringLiteral("Rolled by the rules, %1 dice").arg(dice);
+    case Result::Differs:
+        return QStringLiteral("Edited outside the program");
+    case Result::NoJournal:
+        break;
+    }
+    return {};
+}
+
 namespace journal {
 
 QString script(const std::vector<JournalStep>& steps)

@@ -23,13 +23,29 @@ struct JournalStep {
     // A character opened from a file whose own journal could not be
     // replayed: the file's character, restored as it was read.
     std::optional<CharacterRecord> opened;
+    // The file's own journal, which replays to the same character, is the
+    // steps before this one: the character began with their Roll.
+    bool journalled = false;
     // Whether the step changed the character (a selection on a page does
     // not: it only prepares the next press).
     bool changed = true;
 
     // Where a character begins: a roll, or a file's character.
-    bool startsCharacter() const { return opened.has_value() || action == QLatin1String("roll"); }
+    bool startsCharacter() const { return (opened.has_value() && !journalled) || action == QLatin1String("roll"); }
     QStringList lines() const;
+};
+
+// What opening a file found of its journal.
+struct JournalCheck {
+    enum class Result { NoJournal, Verified, Differs };
+    Result result = Result::NoJournal;
+    // The first difference, or why the journal could not be replayed.
+    QString detail;
+    int dice = 0;
+
+    // As the window says it: "Rolled by the rules, 37 dice", "Edited outside
+    // the program", or nothing for a file without a journal.
+    QString verdict() const;
 };
 
 namespace journal {

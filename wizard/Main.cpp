@@ -90,7 +90,7 @@ bool Main::characterInProgress() const
 
 bool Main::mayDiscardCharacter()
 {
-    return !characterInProgress() || host_.confirmDiscard();
+    return replaying_ || !characterInProgress() || host_.confirmDiscard();
 }
 
 void Main::characterSaved()
@@ -160,11 +160,15 @@ void Main::openFrom(const QString& path)
     file_.DoOpen(path);
     if (!filed_)
         return;
+    // The file's journal is checked by replaying it; its steps, or the
+    // file's character as a step of its own, then follow the character
+    // before it, which an undo brings back.
+    if (!replaying_) {
+        check_ = checkJournal(*file_.lastOpened());
+        ++opens_;
+        characterSaved();
+    }
     documentPath_ = path;
-    // The file's character is a step of its own: taken back, the character
-    // before it returns.
-    if (!replaying_)
-        journal_.push_back({{}, QStringLiteral("open"), file_.lastOpened()});
 }
 
 QString Main::suggestedFileName()
@@ -341,9 +345,13 @@ QString Main::headerText(HeaderField field) const
 QString Main::pickSkill(const QString& label, const QStringList& offered, const Describe& describe)
 {
     if (replaying_) {
-        const QString answer = replayPicks_.empty() ? offered.value(0) : replayPicks_.front();
-        if (!replayPicks_.empty())
-            replayPicks_.pop_front();
+        if (replayPicks_.empty() || !offered.contains(replayPicks_.front())) {
+            replayError_ = QStringLiteral("the skill picker does not offer %1")
+                               .arg(replayPicks_.empty() ? QStringLiteral("the skill") : replayPicks_.front());
+            return offered.value(0);
+        }
+        const QString answer = replayPicks_.front();
+        replayPicks_.pop_front();
         return answer;
     }
     const QString answer = host_.pickSkill(label, offered, describe);

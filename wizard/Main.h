@@ -119,6 +119,7 @@ public:
     void resetToFinalPage() override;
     void selectSexOfTitle(const QString& title) override;
     void characterSaved() override;
+    QString journalText() const override { return characterJournal(); }
 
     // What the printed sheet shows of the character on screen.
     SheetData sheetData();
@@ -151,6 +152,10 @@ public:
     // drew. Later rolls are new rolls. False when there is no step to take back.
     bool undo();
     bool canUndo() const;
+    // What the last "Open Character…" found of the file's journal, checked by
+    // replaying it from a fresh start; and how many files were opened.
+    const JournalCheck& journalCheck() const { return check_; }
+    int opensMade() const { return opens_; }
 
     // Runs f as one user action (nested calls join the outer action).
     void action(const std::function<void()>& f);
@@ -168,7 +173,16 @@ private:
     Host::WeaponChoice pickWeapon(const QStringList& weapons, const std::function<bool(const QString&)>& held);
     // A fresh start: the character reset and the header as at start-up.
     void freshStart();
-    void replay(const JournalStep& step);
+    // Replays one step, refusing what the player could not have done; the
+    // reason in `error`.
+    bool replay(const JournalStep& step, QString* error);
+    bool replayAction(const QString& line, QString* error);
+    // Replays the steps from a fresh start; false (and why) at the first
+    // step that cannot be replayed or draws other dice than it holds.
+    bool replaySteps(const std::vector<JournalStep>& steps, QString* error);
+    // Checks an opened file's journal against its character; the journal's
+    // steps become the character's, or the file's character is shown as read.
+    JournalCheck checkJournal(const CharacterRecord& record);
 
     void PagePanel1_Change();
     void UPPButton_Action();
@@ -275,6 +289,9 @@ private:
     bool replaying_ = false;
     std::deque<QString> replayPicks_;
     std::deque<Host::WeaponChoice> replayWeapons_;
+    QString replayError_; // an answer the replayed dialog did not offer
+    JournalCheck check_;
+    int opens_ = 0;
     Form form_;
     LogModel log_;
     CharacterStore store_;

@@ -1,9 +1,13 @@
 // The journal of user actions, and undo by replaying it.
 #include "wizard/Main.h"
 
+#include "charfile/RecordDifference.h"
 #include "wizard/Controls.h"
 
 #include <QStringList>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -93,7 +97,10 @@ Host::WeaponChoice Main::pickWeapon(const QStringList& weapons, const std::funct
 
 QString Main::characterJournal() const
 {
+    // Known only for a character rolled here, or opened with its journal.
     const std::size_t start = journal::characterStart(journal_);
+    if (start >= journal_.size() || journal_[start].opened || !journal_[start].startsCharacter())
+        return {};
     return journal::script({journal_.begin() + static_cast<std::ptrdiff_t>(start), journal_.end()});
 }
 
@@ -115,19 +122,32 @@ bool Main::undo()
 
     const std::size_t start = journal::characterStart(journal_);
     const std::vector<JournalStep> steps(journal_.begin() + static_cast<std::ptrdiff_t>(start), journal_.end());
-    std::deque<int> queued = dice_.takeQueue();
-    replaying_ = true;
+    QString error;
     action([&] {
-        freshStart();
-        for (const JournalStep& step : steps)
-            replay(step);
+        // The steps were the program's own and replay as they ran.
+        if (!replaySteps(steps, &error))
+            qWarning("corvantis: undo could not replay the character: %s", qPrintable(error));
         ++changes_; // whatever it was, it is no longer what a file holds
     });
+    return true;
+}
+
+bool Main::replaySteps(const std::vector<JournalStep>& steps, QString* error)
+{
+    std::deque<int> queued = dice_.takeQueue();
+    replaying_ = true;
+    freshStart();
+    bool replayed = true;
+    for (std::size_t i = 0; i < steps.size() && replayed; ++i)
+        if (!replay(steps[i], error)) {
+            *error = QStringLiteral("step %1 (%2): %3").arg(i + 1).arg(steps[i].action.left(80), *error);
+            replayed = false;
+        }
     replaying_ = false;
     replayPicks_.clear();
     replayWeapons_.clear();
     dice_.restoreQueue(std::move(queued));
-    return true;
+    return replayed;
 }
 
 void Main::freshStart()
@@ -138,45 +158,167 @@ void Main::freshStart()
     form_.restoreLayout([](const Control&) { return false; });
 }
 
-void Main::replay(const JournalStep& step)
+namespace {
+
+// "dice 3 5": the faces, or nothing if one is not a face of a die.
+std::optional<std::vector<int>> faces(const QString& rest)
+{
+    std::vector<int> faces;
+    for (const QString& word : rest.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        bool number = false;
+        const int face = word.toInt(&number);
+        if (!number || face < 1 || face > 6)
+            return std::nullopt;
+        faces.push_back(face);
+    }
+    return faces;
+}
+
+} // namespace
+
+bool Main::replay(const JournalStep& step, QString* error)
 {
     if (step.opened) {
         file_.restore(*step.opened);
-        return;
+        return true;
     }
+    std::size_t given = 0;
     for (const QString& line : step.given) {
         const QString word = line.section(QLatin1Char(' '), 0, 0);
         const QString rest = line.section(QLatin1Char(' '), 1);
+        const int techLevel = static_cast<int>(form_.at(ctl::HomeTLPopupMenu).items().indexOf(rest));
         if (word == QLatin1String("dice")) {
-            for (const QString& face : rest.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                dice_.queue(face.toInt());
-        } else if (word == QLatin1String("pick")) {
+            const auto drawn = faces(rest);
+            if (!drawn || drawn->empty()) {
+                *error = QStringLiteral("\"%1\" are not faces of dice").arg(rest.left(80));
+                return false;
+            }
+            for (int face : *drawn)
+                dice_.queue(face);
+            given += drawn->size();
+        } else if (word == QLatin1String("pick") && !rest.isEmpty()) {
             replayPicks_.push_back(rest);
-        } else if (word == QLatin1String("weapon")) {
+        } else if (word == QLatin1String("weapon") &&
+                   (rest.startsWith(QLatin1String("select ")) || rest.startsWith(QLatin1String("increase ")))) {
             replayWeapons_.push_back({rest.section(QLatin1Char(' '), 1), rest.startsWith(QLatin1String("increase"))});
         } else if (word == QLatin1String("name")) {
             form_.at(ctl::NameText).setCaption(rest);
-        } else if (word == QLatin1String("sex")) {
+        } else if (word == QLatin1String("sex") && (rest == QLatin1String("Male") || rest == QLatin1String("Female"))) {
             form_.at(ctl::SexRadioButton, rest == QLatin1String("Female") ? 1 : 0).setChecked(true);
-        } else if (word == QLatin1String("tl")) {
-            form_.at(ctl::HomeTLPopupMenu)
-                .setCurrentItem(static_cast<int>(form_.at(ctl::HomeTLPopupMenu).items().indexOf(rest)));
+        } else if (word == QLatin1String("tl") && techLevel >= 0) {
+            form_.at(ctl::HomeTLPopupMenu).setCurrentItem(techLevel);
+        } else {
+            *error = QStringLiteral("\"%1\" is not a line the journal writes").arg(line.left(80));
+            return false;
         }
     }
-    const QString word = step.action.section(QLatin1Char(' '), 0, 0);
-    const QString rest = step.action.section(QLatin1Char(' '), 1);
-    const QString control = rest.section(QLatin1Char(' '), 0, 0);
+    // The step must draw exactly the dice it holds, and the dialogs must
+    // offer the answers it gives.
+    replayError_.clear();
+    drawn_.clear();
+    dice_.record(&drawn_);
+    const bool acted = replayAction(step.action, error);
+    dice_.record(nullptr);
+    if (!acted)
+        return false;
+    if (!replayError_.isEmpty()) {
+        *error = replayError_;
+        return false;
+    }
+    if (drawn_.size() != given || dice_.queued() != 0 || !replayPicks_.empty() || !replayWeapons_.empty()) {
+        *error = QStringLiteral("it drew %1 dice, and holds %2").arg(drawn_.size()).arg(given);
+        return false;
+    }
+    return true;
+}
+
+bool Main::replayAction(const QString& line, QString* error)
+{
+    const QString word = line.section(QLatin1Char(' '), 0, 0);
+    const QString rest = line.section(QLatin1Char(' '), 1);
+    const QString name = rest.section(QLatin1Char(' '), 0, 0);
     const QString argument = rest.section(QLatin1Char(' '), 1);
+    if (word == QLatin1String("name")) {
+        type(ctl::NameText, rest);
+        return true;
+    }
+    // Only what a player could use: a control of its kind, enabled, shown,
+    // on the page shown.
+    bool number = false;
+    const int index = argument.toInt(&number);
+    const Control* control = word == QLatin1String("roll")     ? form_.find(ctl::UPPButton)
+                             : word == QLatin1String("select") ? (number ? form_.find(name, index) : nullptr)
+                                                               : form_.find(name);
+    const ControlKind kind = word == QLatin1String("select")  ? ControlKind::RadioButton
+                             : word == QLatin1String("check") ? ControlKind::CheckBox
+                             : word == QLatin1String("popup") ? ControlKind::PopupMenu
+                                                              : ControlKind::PushButton;
+    const int item = control != nullptr ? static_cast<int>(control->items().indexOf(argument)) : -1;
+    const bool fits = control != nullptr && control->kind() == kind && usable(*control) &&
+                      (word != QLatin1String("check") || argument == QLatin1String("on") || argument == QLatin1String("off")) &&
+                      (word != QLatin1String("popup") || item >= 0);
+    if (!fits) {
+        *error = QStringLiteral("nobody could do that on the window as it was");
+        return false;
+    }
     if (word == QLatin1String("roll"))
         press(ctl::UPPButton);
     else if (word == QLatin1String("press"))
-        press(control);
+        press(name);
     else if (word == QLatin1String("select"))
-        select(control, argument.toInt());
+        select(name, index);
     else if (word == QLatin1String("check"))
-        check(control, argument == QLatin1String("on"));
-    else if (word == QLatin1String("popup"))
-        popup(control, static_cast<int>(form_.atName(control).items().indexOf(argument)));
-    else if (word == QLatin1String("name"))
-        type(ctl::NameText, rest);
+        check(name, argument == QLatin1String("on"));
+    else
+        popup(name, item);
+    return true;
+}
+
+JournalCheck Main::checkJournal(const CharacterRecord& record)
+{
+    JournalCheck check;
+    const auto asRead = [&] {
+        file_.restore(record);
+        journal_.push_back({{}, QStringLiteral("open"), record});
+    };
+    if (record.journal.isEmpty()) {
+        if (!record.journalDropped.isEmpty()) {
+            check.result = JournalCheck::Result::Differs;
+            check.detail = QStringLiteral("the journal was not read: ") + record.journalDropped;
+        }
+        journal_.push_back({{}, QStringLiteral("open"), record});
+        return check;
+    }
+    QString error;
+    auto steps = journal::parse(record.journal, &error);
+    // A character's journal starts with its "Roll", and has no other.
+    if (steps && (steps->empty() || steps->front().action != QLatin1String("roll") ||
+                  std::count_if(steps->begin(), steps->end(), [](const JournalStep& s) { return s.startsCharacter(); }) != 1))
+        error = QStringLiteral("the journal does not start with its character's one Roll");
+    bool verified = steps && error.isEmpty() && replaySteps(*steps, &error);
+    if (verified)
+        if (auto difference = charfile::firstDifference(record, file_.gather())) {
+            error = *difference;
+            verified = false;
+        }
+    if (!verified) {
+        check.result = JournalCheck::Result::Differs;
+        check.detail = error;
+        asRead();
+        return check;
+    }
+    check.result = JournalCheck::Result::Verified;
+    for (const JournalStep& step : *steps)
+        for (const QString& line : step.given)
+            if (line.startsWith(QLatin1String("dice ")))
+                check.dice += static_cast<int>(line.split(QLatin1Char(' '), Qt::SkipEmptyParts).size()) - 1;
+    // Shown as the file has it, on the final page; an undo goes back into
+    // the journal's steps.
+    journal_.insert(journal_.end(), steps->begin(), steps->end());
+    JournalStep opened{{}, QStringLiteral("open"), record};
+    opened.journalled = true;
+    opened.changed = false; // an undo takes back the journal's last step with it
+    journal_.push_back(std::move(opened));
+    file_.restore(record);
+    return check;
 }

@@ -467,6 +467,15 @@ void MainWindow::actionEnded()
     else if (main_->rollsMade() != rollsShown_)
         statusBar()->showMessage(rolls.back().explanation());
     rollsShown_ = main_->rollsMade();
+    // An opened file's journal: "Rolled by the rules, 37 dice", or
+    // "Edited outside the program".
+    if (main_->opensMade() != opensShown_) {
+        opensShown_ = main_->opensMade();
+        const JournalCheck& check = main_->journalCheck();
+        if (!check.verdict().isEmpty())
+            statusBar()->showMessage(check.verdict());
+        statusBar()->setToolTip(check.detail);
+    }
     if (main_->savesMade() != savesShown_) {
         savesShown_ = main_->savesMade();
         statusBar()->showMessage(QStringLiteral("Saved to ") + QDir::toNativeSeparators(main_->documentPath()));

@@ -88,4 +88,5 @@ private:
     FinalResult* refusedResult_ = nullptr;
     std::uint64_t rollsShown_ = 0; // rollsMade() when the status line was written
     int savesShown_ = 0;
+    int opensShown_ = 0;
 };
