@@ -35,6 +35,8 @@ RollRecord& Module1::Roll(const RollDefinition& definition, std::vector<Modifier
     for (Modifier& m : chosen)
         if (m.value != 0)
             record.modifiers.push_back(std::move(m));
+    if (beforeRoll)
+        beforeRoll(definition, record.modifiers);
     for (int i = 0; i < definition.dice; ++i)
         record.faces.push_back(Roll1Die());
     record.total = record.sumOfFaces() + offsetOf(definition, record.modifiers);

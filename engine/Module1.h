@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     // Every roll of the character on screen, in order; forgotten when a new
     // character starts.
     const std::deque<RollRecord>& rolls() const { return rolls_; }
+    // Called before each roll's dice are drawn, with the modifiers that
+    // apply: where the player may give the dice of their own.
+    std::function<void(const RollDefinition&, const std::vector<Modifier>&)> beforeRoll;
     void forgetRolls() { rolls_.clear(); }
     // How many rolls were ever made, forgotten ones included: tells a new
     // roll from an old one when the list restarts.

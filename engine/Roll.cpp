@@ -6,6 +6,8 @@
 
 #include "store/CharacterStore.h"
 
+#include <QStringList>
+
 namespace {
 
 const Characteristic& characteristicOf(Number attribute)
@@ -107,6 +109,54 @@ QString RollRecord::explanation() const
     if (!outcome.isEmpty())
         line += QStringLiteral(": ") + outcome;
     return line;
+}
+
+namespace {
+
+QString targetWithInjury(const RollDefinition& d)
+{
+    QString text = d.targetCaption();
+    if (d.injuresJustBelow)
+        text += QStringLiteral(" (%1 injures)").arg(d.target - 1);
+    return text;
+}
+
+} // namespace
+
+QString describeRoll(const RollDefinition& d, const std::vector<Modifier>& modifiers)
+{
+    QStringList parts;
+    QString dice = QString::number(d.dice) + QLatin1Char('D');
+    if (d.target == 0 && d.base != 0)
+        dice += QString::number(d.base);
+    parts << dice << (d.target > 0 ? targetWithInjury(d) : QStringLiteral("on its table"));
+    if (d.target > 0 && d.base != 0)
+        parts << signedNumber(d.base);
+    for (const Modifier& m : modifiers)
+        parts << (m.value < 0 ? QStringLiteral("\u2212") + QString::number(-m.value) : signedNumber(m.value)) +
+                     QLatin1Char(' ') + m.reason;
+    return d.name + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+}
+
+QString previewRoll(const RollDefinition& d, const std::vector<Modifier>& modifiers, const std::vector<int>& faces)
+{
+    RollRecord record;
+    record.name = d.name;
+    record.dice = d.dice;
+    record.faces = faces;
+    record.base = d.base;
+    record.modifiers = modifiers;
+    record.total = record.sumOfFaces() + offsetOf(d, modifiers);
+    if (d.target > 0) {
+        record.target = targetWithInjury(d);
+        if (d.injuresJustBelow)
+            record.outcome = record.total >= d.target       ? QStringLiteral("survives")
+                             : record.total == d.target - 1 ? QStringLiteral("injured")
+                                                            : QStringLiteral("killed");
+        else
+            record.outcome = record.total >= d.target ? QStringLiteral("succeeds") : QStringLiteral("fails");
+    }
+    return record.explanation();
 }
 
 int combinationsOf(int dice)

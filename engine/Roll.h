@@ -41,6 +41,8 @@ struct RollDefinition {
     int target = 0; // succeeds at this total or more; 0 when the total reads a table
     int base = 0;   // a constant of the roll itself, as the -3 of "1D-3"
     std::vector<ModifierRule> modifiers;
+    // A total one under the target injures rather than fails (survival).
+    bool injuresJustBelow = false;
 
     // The modifiers that apply to this character.
     std::vector<Modifier> modifiersFor(CharacterStore& store) const;
@@ -66,6 +68,13 @@ struct RollRecord {
     // "Survival: 2D 7 + 1 (Pilot-1) − 2 (chosen) = 6 against 8+: injured"
     QString explanation() const;
 };
+
+// The roll as a player with dice in hand reads it before rolling:
+// "Survival: 2D, 5+ (4 injures), +1 Pilot-1, −2 chosen".
+QString describeRoll(const RollDefinition& definition, const std::vector<Modifier>& modifiers);
+// What these faces would give: "Survival: 2D 9 + 1 (Pilot-1) − 2 (chosen) = 8
+// against 5+ (4 injures): survives"; a table roll ends at its total.
+QString previewRoll(const RollDefinition& definition, const std::vector<Modifier>& modifiers, const std::vector<int>& faces);
 
 // How many of the 6^dice combinations give each total, for the modifiers
 // given: the exact distribution the odds are counted from.

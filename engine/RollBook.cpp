@@ -204,6 +204,7 @@ RollDefinition survival(const QString& branchKey, int number)
 {
     // A total equal to the number injures; one above it survives unhurt.
     RollDefinition d{QStringLiteral("Survival"), 2, number + 1, 0, {}};
+    d.injuresJustBelow = true;
     if (branchKey == QLatin1String("Line")) {
         d.modifiers.push_back(whenRule(QStringLiteral("a combat skill at 2"), 1, [](CharacterStore& store) {
             static const QStringList skills = {QStringLiteral("Mechanical"),    QStringLiteral("Electronics"),

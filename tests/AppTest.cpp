@@ -9,6 +9,7 @@
 #include "wizard/Main.h"
 #include "wizard/Session.h"
 #include "wizard/widgets/MainWindow.h"
+#include "wizard/widgets/OwnDiceDialog.h"
 #include "wizard/widgets/SelectSkillDialog.h"
 #include "wizard/widgets/SelectWeaponDialog.h"
 
@@ -498,6 +499,31 @@ TEST(Keyboard, AWholeCharacterFromTheNameToTheSavedFile)
     EXPECT_EQ(main().form().at(ctl::NameText).caption(), "Kira Vance");
     EXPECT_FALSE(main().summary().fate.isEmpty());
     EXPECT_GT(dialogs.answered, 0);
+}
+
+// The own-dice dialog takes a digit a die and nothing but 1 to 6, shows
+// what the faces give once all are typed, and Enter uses them.
+TEST(OwnDiceDialogTest, TakesADigitADieAndShowsTheOutcome)
+{
+    const Host::DiceQuestion question{QStringLiteral("Survival: 2D, 5+"), 2, [](const std::vector<int>& faces) {
+                                          return QStringLiteral("total %1").arg(faces[0] + faces[1]);
+                                      }};
+    OwnDiceDialog dialog(question, nullptr);
+    dialog.show();
+    auto* entry = dialog.findChild<QLineEdit*>(QStringLiteral("DiceEntry"));
+    auto* preview = dialog.findChild<QLabel*>(QStringLiteral("DicePreview"));
+    auto* use = dialog.findChild<QPushButton*>(QStringLiteral("UseDiceButton"));
+    ASSERT_TRUE(entry && preview && use);
+    QTest::keyClicks(entry, QStringLiteral("7093"));
+    EXPECT_EQ(entry->text(), "3"); // 7, 0 and 9 are no faces of a die
+    EXPECT_FALSE(use->isEnabled());
+    EXPECT_FALSE(dialog.faces());
+    QTest::keyClicks(entry, QStringLiteral("56"));
+    EXPECT_EQ(entry->text(), "35"); // two dice, two digits
+    EXPECT_EQ(dialog.faces(), (std::vector<int>{3, 5}));
+    EXPECT_EQ(preview->text(), "total 8");
+    QTest::keyClick(entry, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 // Every menu and every item has a mnemonic, and Ctrl+R rolls a new character.

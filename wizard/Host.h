@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class Host {
 public:
@@ -35,6 +37,20 @@ public:
         QString weapon;
         bool increase = false;
     };
+    // A roll whose dice the player rolls at the table: "Survival: 2D, 5+,
+    // +1 Pilot-1, -2 chosen", its number of dice, and what faces would give.
+    // The faces (1 to 6, one a die), or nothing to let the program roll.
+    struct DiceQuestion {
+        QString roll;
+        int dice = 2;
+        std::function<QString(const std::vector<int>&)> outcome;
+    };
+    virtual std::optional<std::vector<int>> askDice(const DiceQuestion& question)
+    {
+        (void)question;
+        return std::nullopt;
+    }
+
     virtual WeaponChoice pickWeapon(const QStringList& weapons, const std::function<QString(const QString&)>& describe,
                                     const std::function<bool(const QString&)>& held) = 0;
 };

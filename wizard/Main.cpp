@@ -62,6 +62,19 @@ Main::Main(Dice& dice, Host& host)
     // that a file keeps beside it, is a change to the character.
     QObject::connect(&log_, &LogModel::appended, &log_, [this] { ++changes_; });
     QObject::connect(&log_, &LogModel::replaced, &log_, [this] { ++changes_; });
+    // The player's own dice, asked for as each roll is about to be made.
+    engine_.beforeRoll = [this](const RollDefinition& definition, const std::vector<Modifier>& modifiers) {
+        if (!ownDice_ || replaying_ || dice_.queued() > 0)
+            return;
+        const Host::DiceQuestion question{describeRoll(definition, modifiers), definition.dice,
+                                          [definition, modifiers](const std::vector<int>& faces) {
+                                              return previewRoll(definition, modifiers, faces);
+                                          }};
+        if (const auto faces = host_.askDice(question))
+            for (int face : *faces)
+                if (face >= 1 && face <= 6)
+                    dice_.queue(face);
+    };
     pressHandlers_.insert(ctl::UPPButton, [this] { UPPButton_Action(); });
     registerEnlistment();
     registerAcademy();

@@ -157,6 +157,11 @@ public:
     const JournalCheck& journalCheck() const { return check_; }
     int opensMade() const { return opens_; }
 
+    // "Roll My Own Dice": while on, each roll asks the host for its dice,
+    // unless dice are queued for it. Lasts until the program quits.
+    void setOwnDice(bool on) { ownDice_ = on; }
+    bool ownDice() const { return ownDice_; }
+
     // Runs f as one user action (nested calls join the outer action).
     void action(const std::function<void()>& f);
     // True while an action runs; a dialog it opens runs the event loop meanwhile.
@@ -291,6 +296,7 @@ private:
     std::deque<Host::WeaponChoice> replayWeapons_;
     QString replayError_; // an answer the replayed dialog did not offer
     JournalCheck check_;
+    bool ownDice_ = false;
     int opens_ = 0;
     Form form_;
     LogModel log_;

@@ -42,3 +42,8 @@ Host::WeaponChoice Session::Relay::pickWeapon(const QStringList& weapons,
 {
     return host != nullptr ? host->pickWeapon(weapons, describe, held) : WeaponChoice{weapons.value(0), false};
 }
+
+std::optional<std::vector<int>> Session::Relay::askDice(const DiceQuestion& question)
+{
+    return host != nullptr ? host->askDice(question) : std::nullopt;
+}

@@ -46,6 +46,7 @@ private:
                           const std::function<QString(const QString&)>& describe) override;
         WeaponChoice pickWeapon(const QStringList& weapons, const std::function<QString(const QString&)>& describe,
                                 const std::function<bool(const QString&)>& held) override;
+        std::optional<std::vector<int>> askDice(const DiceQuestion& question) override;
     };
 
     Dice dice_;

@@ -164,6 +164,10 @@ void App::buildMenuBar()
             });
         }
     }
+    if (QAction* own = items_.value(QStringLiteral("OwnDiceMenuItem"))) {
+        own->setCheckable(true);
+        connect(own, &QAction::toggled, this, [this](bool on) { window_->main().setOwnDice(on); });
+    }
     menuTextsChanged();
 }
 

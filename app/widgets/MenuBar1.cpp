@@ -18,6 +18,9 @@ const MenuItemSpec* menuBar1Items(int* count)
         {"EditMenu", "&Edit", "EditClear", "&Delete", {}},
         {"EditMenu", "&Edit", nullptr, "", {}},
         {"EditMenu", "&Edit", "EditSelectAll", "Select &All", QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {"EditMenu", "&Edit", nullptr, "", {}},
+        // Checkable: each roll asks for the dice the player rolled.
+        {"EditMenu", "&Edit", "OwnDiceMenuItem", "Roll My &Own Dice", {}},
         {"ViewMenu", "&View", "ShowLogMenuItem", "Show &Log", {}},
         {"ViewMenu", "&View", "ShowSkillsMenuItem", "Show S&kills", {}},
         {"HelpMenu", "&Help", "AboutMenuItem", "&About Corvantis", {}},

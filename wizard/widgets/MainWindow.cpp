@@ -10,6 +10,7 @@
 #include "wizard/widgets/Emblem.h"
 #include "wizard/widgets/FinalResult.h"
 #include "wizard/widgets/OddsStrip.h"
+#include "wizard/widgets/OwnDiceDialog.h"
 #include "wizard/widgets/RadioAccessible.h"
 #include "wizard/widgets/SelectSkillDialog.h"
 #include "wizard/widgets/SelectWeaponDialog.h"
@@ -434,6 +435,14 @@ Host::WeaponChoice MainWindow::pickWeapon(const QStringList& weapons, const std:
     SelectWeaponDialog dialog(weapons, describe, held, this);
     dialog.exec();
     return dialog.choice();
+}
+
+std::optional<std::vector<int>> MainWindow::askDice(const DiceQuestion& question)
+{
+    OwnDiceDialog dialog(question, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt; // the program rolls this one
+    return dialog.faces();
 }
 
 bool MainWindow::confirmDiscard()

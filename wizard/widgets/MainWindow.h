@@ -42,6 +42,7 @@ public:
     void setPrintCommand(std::function<void()> print) { print_ = std::move(print); }
     QString pickSkill(const QString& label, const QStringList& offered,
                       const std::function<QString(const QString&)>& describe) override;
+    std::optional<std::vector<int>> askDice(const DiceQuestion& question) override;
     WeaponChoice pickWeapon(const QStringList& weapons, const std::function<QString(const QString&)>& describe,
                             const std::function<bool(const QString&)>& held) override;
 
