@@ -201,6 +201,62 @@ std::optional<CareerFigures> measureCareers(const QString& resources, const QStr
     return figures;
 }
 
+// An eight-term career: every die a six survives, is promoted, stays in
+// service until age ends it and draws the last benefits. Returns its terms.
+int playLongCareer(Main& main, Dice& dice)
+{
+    const auto sixes = [&dice] {
+        dice.clearQueue();
+        for (int i = 0; i < 40; ++i)
+            dice.queue(6);
+    };
+    sixes();
+    main.press(ctl::UPPButton);
+    for (int step = 0; step < 2000 && main.form().currentPage() != Page::Final; ++step) {
+        sixes();
+        if (const Control* next = main.continueButton(); next != nullptr && main.usable(*next)) {
+            main.press(next->name());
+            continue;
+        }
+        // The first choice open on the page.
+        for (Control* control : main.form().controlsOnPage(main.form().currentPage()))
+            if (control->kind() == ControlKind::RadioButton && main.usable(*control)) {
+                main.select(control->name(), control->index());
+                break;
+            }
+    }
+    dice.clearQueue();
+    return main.value(Number::Term);
+}
+
+// Undo of the last step of an eight-term career, which replays the whole
+// career before it, and opening its file, which replays the journal to
+// verify it; each in turn, five times.
+std::pair<Figures, Figures> measureUndoAndVerify(const QString& resources, const QString& chardata,
+                                                 const QTemporaryDir& work, SilentHost& host)
+{
+    Session session({resources, chardata}, host);
+    Main& main = session.main();
+    const int terms = playLongCareer(main, session.dice());
+    const QString file = work.filePath(QStringLiteral("long-career.vcx2"));
+    main.action([&] { main.saveTo(file); });
+    std::vector<double> undoMs, verifyMs;
+    const auto timed = [](std::vector<double>& into, const std::function<void()>& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        into.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    };
+    for (int i = 0; i < 5; ++i) {
+        timed(verifyMs, [&] { main.action([&] { main.openFrom(file); }); });
+        if (main.journalCheck().result != JournalCheck::Result::Verified)
+            std::fprintf(stderr, "bench: the long career did not verify: %s\n", qPrintable(main.journalCheck().detail));
+        timed(undoMs, [&] { main.undo(); });
+    }
+    std::printf("corvantis-bench: the long career served %d terms, %lld journal lines\n", terms,
+                static_cast<long long>(main.characterJournal().count(QLatin1Char('\n')) + 1));
+    return {summarise(undoMs), summarise(verifyMs)};
+}
+
 // The panel and the final page drawn afresh for each finished character in
 // turn: what the window adds to an action once the summary is gathered.
 Figures measurePanelDrawing(const std::vector<CharacterSummary>& characters)
@@ -268,6 +324,9 @@ int main(int argc, char** argv)
         report(QStringLiteral("  the panel alone"), summarise(figures->summaryByPage.value(it.key())), commit.median);
     }
     report(QStringLiteral("panel and final page drawn"), measurePanelDrawing(figures->finished), commit.median);
+    const auto [undo, verify] = measureUndoAndVerify(resources, chardata, work, host);
+    report(QStringLiteral("undo, last step of 8 terms"), undo, commit.median);
+    report(QStringLiteral("open and verify 8 terms"), verify, commit.median);
     report(QStringLiteral("whole career"), summarise(figures->careerMs), commit.median);
     report(QStringLiteral("Save Character"), summarise(figures->saveMs), commit.median);
     report(QStringLiteral("Open Character"), summarise(figures->openMs), commit.median);

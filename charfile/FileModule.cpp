@@ -127,29 +127,36 @@ bool FileModule::DoSave(const QString& path)
 
 void FileModule::DoOpen(const QString& path)
 {
-    if (path.isEmpty())
+    // The whole file is read and checked before the character on screen is
+    // touched: a file that is refused leaves the player's character as it was.
+    const auto record = readFile(path);
+    if (!record)
         return;
+    restore(*record);
+    fields_.characterSaved();
+}
+
+std::optional<CharacterRecord> FileModule::readFile(const QString& path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
     QString name = QFileInfo(path).fileName();
     if (name.isEmpty())
         name = QDir::toNativeSeparators(path);
     name = excerpt(name, 300);
-    // The whole file is read and checked before the character on screen is
-    // touched: a file that is refused leaves the player's character as it was.
     const FileContent content = readRegularFile(path, charfile::MaxFileSize + 1);
     if (!content.bytes) {
         const QString form = content.opened ? QStringLiteral("Could not read %1: %2.")
                                             : QStringLiteral("Could not open %1: %2.");
         fields_.notify(form.arg(quoted(name), content.reason));
-        return;
+        return std::nullopt;
     }
     const charfile::ReadResult result = charfile::read(*content.bytes, name);
     if (!result.record) {
         fields_.notify(result.error);
-        return;
+        return std::nullopt;
     }
-    restore(*result.record);
-    fields_.characterSaved();
-    lastOpened_ = result.record;
+    return result.record;
 }
 
 void FileModule::restore(const CharacterRecord& record)

@@ -36,8 +36,9 @@ public:
     // refused leaves the character on screen as it was, with a message
     // saying why.
     void DoOpen(const QString& path);
-    // The character the last successful DoOpen read.
-    const std::optional<CharacterRecord>& lastOpened() const { return lastOpened_; }
+    // The file's character, read and checked but not shown; nothing (and a
+    // message saying why) when it cannot be.
+    std::optional<CharacterRecord> readFile(const QString& path);
     // Shows a character read earlier, as DoOpen showed it.
     void restore(const CharacterRecord& record);
 
@@ -49,5 +50,4 @@ private:
 
     CharacterStore& store_;
     CharacterFields& fields_;
-    std::optional<CharacterRecord> lastOpened_;
 };

@@ -170,17 +170,15 @@ bool Main::saveTo(const QString& path)
 void Main::openFrom(const QString& path)
 {
     filed_ = false;
-    file_.DoOpen(path);
-    if (!filed_)
+    const auto record = file_.readFile(path);
+    if (!record)
         return;
     // The file's journal is checked by replaying it; its steps, or the
     // file's character as a step of its own, then follow the character
     // before it, which an undo brings back.
-    if (!replaying_) {
-        check_ = checkJournal(*file_.lastOpened());
-        ++opens_;
-        characterSaved();
-    }
+    check_ = checkJournal(*record);
+    ++opens_;
+    characterSaved();
     documentPath_ = path;
 }
 

@@ -135,6 +135,10 @@ bool Main::undo()
 bool Main::replaySteps(const std::vector<JournalStep>& steps, QString* error)
 {
     std::deque<int> queued = dice_.takeQueue();
+    // A replay reads the rules and the character over and over: one
+    // connection each serves all of it.
+    const CharacterStore::HeldReads characterReads(store_);
+    const RuleDatabase::HeldReads ruleReads(rules_);
     replaying_ = true;
     freshStart();
     bool replayed = true;
@@ -286,7 +290,7 @@ JournalCheck Main::checkJournal(const CharacterRecord& record)
             check.result = JournalCheck::Result::Differs;
             check.detail = QStringLiteral("the journal was not read: ") + record.journalDropped;
         }
-        journal_.push_back({{}, QStringLiteral("open"), record});
+        asRead();
         return check;
     }
     QString error;
@@ -312,13 +316,18 @@ JournalCheck Main::checkJournal(const CharacterRecord& record)
         for (const QString& line : step.given)
             if (line.startsWith(QLatin1String("dice ")))
                 check.dice += static_cast<int>(line.split(QLatin1Char(' '), Qt::SkipEmptyParts).size()) - 1;
-    // Shown as the file has it, on the final page; an undo goes back into
-    // the journal's steps.
+    // Shown as an opened file is, on the final page; the character and
+    // the header are the file's already. An undo goes back into the
+    // journal's steps.
     journal_.insert(journal_.end(), steps->begin(), steps->end());
     JournalStep opened{{}, QStringLiteral("open"), record};
     opened.journalled = true;
     opened.changed = false; // an undo takes back the journal's last step with it
     journal_.push_back(std::move(opened));
-    file_.restore(record);
+    form_.restoreLayout([](const Control& control) { return control.page() < 0; });
+    form_.at(ctl::FinalPlacard).setVisible(true);
+    setPage(Page::Final);
+    file_.creation_date = record.creationDate;
+    file_.modification_date = record.modificationDate;
     return check;
 }
