@@ -590,6 +590,51 @@ TEST(Title, NamesTheFileAndMarksItChanged)
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Corvantis")) << "a new character has no file";
 }
 
+// Ctrl+Z outside a text field takes back the character's last step; in the
+// name field it is the field's own. An opened file's journal is checked and
+// the verdict shown in the status line.
+TEST(UndoAndJournal, CtrlZTakesBackAStepAndAnOpenedFileSaysItsVerdict)
+{
+    window().show();
+    QApplication::setActiveWindow(&window());
+    const QTemporaryDir dir;
+    main().action([] { main().ResetData(); });
+    rollCharacter(4);
+    main().select(ctl::ServiceRadioButton, 2);
+    testApp().session().dice().queue(6);
+    testApp().session().dice().queue(6);
+    main().press(ctl::ServiceButton);
+    ASSERT_EQ(main().form().currentPage(), Page::NA);
+    window().findChild<QWidget*>(QStringLiteral("UPPButton"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(main().form().currentPage(), Page::Service);
+    EXPECT_EQ(main().log().lines().last(), "Term 0 Assignment 0");
+    EXPECT_TRUE(main().form().at(ctl::ServiceRadioButton, 2).checked());
+
+    auto* name = window().findChild<QLineEdit*>(QStringLiteral("NameText"));
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Kira"));
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(name->text().isEmpty()); // the field's undo
+    EXPECT_EQ(main().form().currentPage(), Page::Service);
+    EXPECT_EQ(main().log().lines().last(), "Term 0 Assignment 0");
+
+    const QString path = dir.filePath(QStringLiteral("rolled.vcx2"));
+    main().action([&] { main().saveTo(path); });
+    main().action([&] { main().openFrom(path); });
+    EXPECT_EQ(window().statusBar()->currentMessage(), "Rolled by the rules, 12 dice");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    file.resize(0);
+    file.write(bytes.replace("age=\"18\"", "age=\"19\""));
+    file.close();
+    main().action([&] { main().openFrom(path); });
+    EXPECT_EQ(window().statusBar()->currentMessage(), "Edited outside the program");
+    EXPECT_TRUE(window().statusBar()->toolTip().startsWith(QLatin1String("age:")))
+        << qPrintable(window().statusBar()->toolTip());
+}
+
 // The about box and the skill browser open centred on the main window and
 // close with Escape.
 TEST(SecondaryWindows, OpenCentredAndCloseWithEscape)
