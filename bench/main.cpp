@@ -232,8 +232,8 @@ int playLongCareer(Main& main, Dice& dice)
 // Undo of the last step of an eight-term career, which replays the whole
 // career before it, and opening its file, which replays the journal to
 // verify it; each in turn, five times.
-std::pair<Figures, Figures> measureUndoAndVerify(const QString& resources, const QString& chardata,
-                                                 const QTemporaryDir& work, SilentHost& host)
+std::pair<Figures, Figures> measureUndoAndVerify(const QString& resources, const QString& chardata, const QTemporaryDir& work,
+                                                 SilentHost& host)
 {
     Session session({resources, chardata}, host);
     Main& main = session.main();
