@@ -605,9 +605,13 @@ TEST(UndoAndJournal, CtrlZTakesBackAStepAndAnOpenedFileSaysItsVerdict)
     testApp().session().dice().queue(6);
     main().press(ctl::ServiceButton);
     ASSERT_EQ(main().form().currentPage(), Page::NA);
+    main().action([&] { main().saveTo(dir.filePath(QStringLiteral("enlisted.vcx2"))); });
     window().findChild<QWidget*>(QStringLiteral("UPPButton"))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(main().form().currentPage(), Page::Service);
+    // Still that file's character, now differing from it; nothing written.
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("enlisted.vcx2[*] \u2014 Corvantis"));
+    EXPECT_TRUE(window().isWindowModified());
     EXPECT_EQ(main().log().lines().last(), "Term 0 Assignment 0");
     EXPECT_TRUE(main().form().at(ctl::ServiceRadioButton, 2).checked());
 

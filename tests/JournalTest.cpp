@@ -6,6 +6,7 @@
 #include "play/AutoPlayer.h"
 #include "play/Dump.h"
 #include "play/Script.h"
+#include "tests/CharacterState.h"
 #include "tests/Fixtures.h"
 #include "tests/PlayRunner.h"
 #include "wizard/Controls.h"
@@ -20,17 +21,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// The character and the window as the driver sees them; the menu and the
-// messages belong to the run.
-QJsonObject characterState(Main& main)
-{
-    Shell shell(main);
-    QJsonObject state = QJsonDocument::fromJson(dumpState(main, shell, {})).object();
-    state.remove(QStringLiteral("menu"));
-    state.remove(QStringLiteral("messages"));
-    return state;
-}
 
 // The keys, and within an object its members, whose values differ.
 QStringList differences(const QJsonObject& a, const QJsonObject& b)

@@ -3,6 +3,7 @@
 #include "app/Shell.h"
 #include "play/AutoPlayer.h"
 #include "play/Dump.h"
+#include "tests/CharacterState.h"
 #include "tests/Fixtures.h"
 #include "tests/MainInternals.h"
 #include "wizard/Controls.h"
@@ -27,18 +28,6 @@ QStringList formState(Main& main)
                      .arg(control->checked())
                      .arg(control->visible())
                      .append(QLatin1Char('|') + QString::number(control->currentItem()));
-    return state;
-}
-
-// The character as the driver sees it: page, controls, header, attributes,
-// lists, flags and log. The menu and the messages belong to the run, not
-// to the character.
-QJsonObject characterState(Main& main)
-{
-    Shell shell(main);
-    QJsonObject state = QJsonDocument::fromJson(dumpState(main, shell, {})).object();
-    state.remove(QStringLiteral("menu"));
-    state.remove(QStringLiteral("messages"));
     return state;
 }
 

@@ -117,8 +117,15 @@ bool Main::undo()
     // selections made since go with it.
     while (!journal_.empty() && !journal_.back().changed)
         journal_.pop_back();
-    if (!journal_.empty())
+    bool sameCharacter = true;
+    if (!journal_.empty()) {
+        sameCharacter = !journal_.back().startsCharacter();
         journal_.pop_back();
+    }
+    // Within one character, its file and that file's dates stay its own.
+    const QString path = documentPath_;
+    const QString created = file_.creation_date;
+    const QString modified = file_.modification_date;
 
     const std::size_t start = journal::characterStart(journal_);
     const std::vector<JournalStep> steps(journal_.begin() + static_cast<std::ptrdiff_t>(start), journal_.end());
@@ -128,6 +135,11 @@ bool Main::undo()
         if (!replaySteps(steps, &error))
             qWarning("corvantis: undo could not replay the character: %s", qPrintable(error));
         ++changes_; // whatever it was, it is no longer what a file holds
+        if (sameCharacter) {
+            documentPath_ = path;
+            file_.creation_date = created;
+            file_.modification_date = modified;
+        }
     });
     return true;
 }
