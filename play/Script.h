@@ -67,6 +67,7 @@ private:
     Answer print(const QString& rest);
     Answer close(const QString& rest);
     Answer undo(const QString& rest);
+    Answer redo(const QString& rest);
     Answer dump(const QString& rest);
 
     Main& main_;

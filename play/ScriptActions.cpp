@@ -47,6 +47,7 @@ std::span<const Script::Action> Script::actions()
         {"print", "FILE", &Script::print},
         {"close", "", &Script::close},
         {"undo", "", &Script::undo},
+        {"redo", "", &Script::redo},
         {"dump", "", &Script::dump},
     };
     return table;
@@ -237,6 +238,13 @@ Script::Answer Script::undo(const QString&)
 {
     if (!main_.undo())
         return QStringLiteral("there is no step to undo");
+    return {};
+}
+
+Script::Answer Script::redo(const QString&)
+{
+    if (!main_.redo())
+        return QStringLiteral("there is no undone step to take again");
     return {};
 }
 

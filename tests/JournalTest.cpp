@@ -83,7 +83,12 @@ TEST(Journal, IsAScriptThatMakesTheCharactersAgainAndUndoRetracesIt)
                                      << "; differing: " << qPrintable(differences(now, before[left]).join(", "));
     }
     EXPECT_GT(undone, 30);
-    EXPECT_FALSE(played.main.undo() && !played.main.journal().empty());
+    EXPECT_TRUE(played.main.journal().empty());
+    EXPECT_FALSE(played.main.undo());
+    // Redo takes the steps again, to the very end of the second career.
+    while (played.main.redo()) {
+    }
+    EXPECT_EQ(characterState(played.main), characterState(fresh.main()));
 }
 
 TEST(Journal, TheNextRollAfterAnUndoIsANewRollAndTheDriverUndoes)
@@ -171,6 +176,19 @@ TEST(Journal, OpeningAFileReplaysItsJournalAndFindsTheSameCharacter)
 
 // The driver's verify: 0 and "verified", 1 and the first difference, 2 for
 // a file without a journal.
+// Redo takes an undone step again exactly, its dice included; an action in
+// between forgets what was undone.
+TEST(Journal, RedoTakesTheUndoneStepAgainUntilAnotherActionIsTaken)
+{
+    const PlayRun run = playScript("dice 4 4 4 4 4 4 4 4 4 4 4 4\nroll\nselect ServiceRadioButton 2\n"
+                                   "dice 6 5\ncontinue\ndump\nundo\nredo\ndump\nundo\ncontinue\nredo\n",
+                                   {"--seed", "8"});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("line 12: there is no undone step to take again"))) << qPrintable(run.err);
+    ASSERT_EQ(run.dumps.size(), 2);
+    EXPECT_EQ(run.dumps[1], run.dumps[0]);
+}
+
 TEST(Journal, TheDriverVerifiesAFile)
 {
     const QTemporaryDir folder;

@@ -176,6 +176,7 @@ void Main::openFrom(const QString& path)
     // The file's journal is checked by replaying it; its steps, or the
     // file's character as a step of its own, then follow the character
     // before it, which an undo brings back.
+    undone_.clear();
     check_ = checkJournal(*record);
     ++opens_;
     characterSaved();

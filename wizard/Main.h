@@ -152,6 +152,9 @@ public:
     // drew. Later rolls are new rolls. False when there is no step to take back.
     bool undo();
     bool canUndo() const;
+    // Takes the last undone step again, with the dice and answers it had;
+    // false when there is none. Any other action forgets what was undone.
+    bool redo();
     // What the last "Open Character…" found of the file's journal, checked by
     // replaying it from a fresh start; and how many files were opened.
     const JournalCheck& journalCheck() const { return check_; }
@@ -289,8 +292,9 @@ private:
     Dice& dice_;
     Host& host_;
     std::vector<JournalStep> journal_;
-    std::optional<JournalStep> step_; // the step being recorded
-    std::vector<int> drawn_;          // the dice it drew
+    std::vector<std::vector<JournalStep>> undone_; // each undo's steps, the last undone last
+    std::optional<JournalStep> step_;              // the step being recorded
+    std::vector<int> drawn_;                       // the dice it drew
     bool replaying_ = false;
     std::deque<QString> replayPicks_;
     std::deque<Host::WeaponChoice> replayWeapons_;

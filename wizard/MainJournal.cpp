@@ -65,6 +65,7 @@ void Main::finishStep(const QString& line, QStringList header, int changesBefore
     step.given = header + step.given;
     step.action = line;
     step.changed = changed;
+    undone_.clear(); // a new step: what was undone cannot come back exactly
     // The name, sex and tech level set just before a "Roll" are where the
     // new character starts: its step holds them.
     if (line == QLatin1String("roll"))
@@ -115,13 +116,18 @@ bool Main::undo()
         return false;
     // The step to take back is the last that changed the character; the
     // selections made since go with it.
-    while (!journal_.empty() && !journal_.back().changed)
+    std::vector<JournalStep> taken;
+    while (!journal_.empty() && !journal_.back().changed) {
+        taken.insert(taken.begin(), journal_.back());
         journal_.pop_back();
+    }
     bool sameCharacter = true;
     if (!journal_.empty()) {
         sameCharacter = !journal_.back().startsCharacter();
+        taken.insert(taken.begin(), journal_.back());
         journal_.pop_back();
     }
+    undone_.push_back(std::move(taken));
     // Within one character, its file and that file's dates stay its own.
     const QString path = documentPath_;
     const QString created = file_.creation_date;
@@ -141,6 +147,36 @@ bool Main::undo()
             file_.modification_date = modified;
         }
     });
+    return true;
+}
+
+bool Main::redo()
+{
+    if (undone_.empty())
+        return false;
+    std::vector<JournalStep> steps = std::move(undone_.back());
+    undone_.pop_back();
+    const bool startsCharacter = !steps.empty() && steps.front().startsCharacter();
+    QString error;
+    action([&] {
+        // A step that starts a character starts from a fresh window; any
+        // other goes on from the window as the undo left it.
+        std::deque<int> queued = dice_.takeQueue();
+        const CharacterStore::HeldReads characterReads(store_);
+        const RuleDatabase::HeldReads ruleReads(rules_);
+        replaying_ = true;
+        if (startsCharacter)
+            freshStart();
+        for (const JournalStep& step : steps)
+            if (!replay(step, &error))
+                qWarning("corvantis: redo could not replay %s: %s", qPrintable(step.action), qPrintable(error));
+        replaying_ = false;
+        replayPicks_.clear();
+        replayWeapons_.clear();
+        dice_.restoreQueue(std::move(queued));
+        ++changes_;
+    });
+    journal_.insert(journal_.end(), steps.begin(), steps.end());
     return true;
 }
 

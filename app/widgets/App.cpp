@@ -125,9 +125,13 @@ void App::buildMenuBar()
     };
     // The Edit items act on whichever text field has the keyboard focus.
     const QHash<QString, std::function<void(QLineEdit*)>> editing = {
-        {QStringLiteral("EditUndo"), &QLineEdit::undo}, {QStringLiteral("EditCut"), &QLineEdit::cut},
-        {QStringLiteral("EditCopy"), &QLineEdit::copy}, {QStringLiteral("EditPaste"), &QLineEdit::paste},
-        {QStringLiteral("EditClear"), &QLineEdit::del}, {QStringLiteral("EditSelectAll"), &QLineEdit::selectAll},
+        {QStringLiteral("EditUndo"), &QLineEdit::undo},
+        {QStringLiteral("EditRedo"), &QLineEdit::redo},
+        {QStringLiteral("EditCut"), &QLineEdit::cut},
+        {QStringLiteral("EditCopy"), &QLineEdit::copy},
+        {QStringLiteral("EditPaste"), &QLineEdit::paste},
+        {QStringLiteral("EditClear"), &QLineEdit::del},
+        {QStringLiteral("EditSelectAll"), &QLineEdit::selectAll},
     };
 
     QMenuBar* bar = window_->menuBar();
@@ -154,11 +158,16 @@ void App::buildMenuBar()
             connect(action, &QAction::triggered, this, [this, handler] { window_->main().action([&] { handler(); }); });
         } else if (const auto edit = editing.value(name)) {
             const bool undo = name == QLatin1String("EditUndo");
-            connect(action, &QAction::triggered, this, [this, edit, undo] {
+            const bool redo = name == QLatin1String("EditRedo");
+            connect(action, &QAction::triggered, this, [this, edit, undo, redo] {
                 auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-                // Outside a text field, Undo takes back the character's last step.
-                if (undo && (field == nullptr || field->isReadOnly()))
+                // Outside a text field, Undo and Redo take the character's
+                // steps back and again.
+                const bool character = field == nullptr || field->isReadOnly();
+                if (undo && character)
                     window_->main().undo();
+                else if (redo && character)
+                    window_->main().redo();
                 else if (field != nullptr)
                     edit(field);
             });

@@ -11,6 +11,7 @@ const MenuItemSpec* menuBar1Items(int* count)
         {"FileMenu", "&File", "FilePrintMenuItem", "&Print VLB Form 2…", QKeySequence(Qt::CTRL | Qt::Key_P)},
         {"FileMenu", "&File", "FileQuit", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {"EditMenu", "&Edit", "EditUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"EditMenu", "&Edit", "EditRedo", "&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
         {"EditMenu", "&Edit", nullptr, "", {}},
         {"EditMenu", "&Edit", "EditCut", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X)},
         {"EditMenu", "&Edit", "EditCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
