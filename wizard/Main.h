@@ -177,6 +177,7 @@ private:
     // A user action that the journal records as `line`.
     void userAction(const QString& line, const std::function<void()>& body);
     void finishStep(const QString& line, QStringList header, int changesBefore);
+    void forgetOldCharacters();
     // The weapon dialog's answer: the host's, or the replayed step's.
     Host::WeaponChoice pickWeapon(const QStringList& weapons, const std::function<bool(const QString&)>& held);
     // A fresh start: the character reset and the header as at start-up.

@@ -68,15 +68,30 @@ void Main::finishStep(const QString& line, QStringList header, int changesBefore
     undone_.clear(); // a new step: what was undone cannot come back exactly
     // The name, sex and tech level set just before a "Roll" are where the
     // new character starts: its step holds them.
-    if (line == QLatin1String("roll"))
+    if (line == QLatin1String("roll")) {
         while (!journal_.empty() && isHeaderStep(journal_.back()))
             journal_.pop_back();
+        forgetOldCharacters();
+    }
     // Typing the name is one step however many keys it took.
     const bool typing = line.startsWith(QLatin1String("name "));
     if (typing && !journal_.empty() && journal_.back().action.startsWith(QLatin1String("name ")))
         journal_.back() = std::move(step);
     else
         journal_.push_back(std::move(step));
+}
+
+// A sitting of a thousand characters (a batch) would keep every step of
+// them all: undo reaches back this many characters, and no further.
+void Main::forgetOldCharacters()
+{
+    constexpr int Kept = 50;
+    int starts = 0;
+    for (std::size_t i = journal_.size(); i > 0; --i)
+        if (journal_[i - 1].startsCharacter() && ++starts == Kept) {
+            journal_.erase(journal_.begin(), journal_.begin() + static_cast<std::ptrdiff_t>(i - 1));
+            return;
+        }
 }
 
 Host::WeaponChoice Main::pickWeapon(const QStringList& weapons, const std::function<bool(const QString&)>& held)
