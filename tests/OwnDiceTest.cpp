@@ -7,6 +7,8 @@
 #include "wizard/Main.h"
 #include "wizard/Session.h"
 
+#include <QTemporaryDir>
+
 #include <deque>
 
 namespace {
@@ -18,6 +20,8 @@ public:
     std::optional<std::vector<int>> askDice(const DiceQuestion& question) override
     {
         questions.push_back(question);
+        if (hand.empty() && sixes)
+            return std::vector<int>(static_cast<std::size_t>(question.dice), 6);
         if (hand.empty())
             return std::nullopt;
         std::vector<int> faces = hand.front();
@@ -25,6 +29,7 @@ public:
         return faces;
     }
     std::deque<std::vector<int>> hand;
+    bool sixes = false; // past the hand, every die a six
     std::vector<DiceQuestion> questions;
 };
 
@@ -72,7 +77,7 @@ TEST_F(OwnDice, ThePlayerMayLetTheProgramRollAndQueuedDiceAreNotAskedFor)
     main.setOwnDice(true);
     main.press(ctl::UPPButton);
     EXPECT_EQ(host.questions.size(), 6U);
-    EXPECT_EQ(main.log().lines().size(), 8); // Age, six characteristics, the term line
+    EXPECT_EQ(main.rolls().size(), 6U); // rolled all the same
     // Dice queued for a roll (the driver's `dice`) are its dice: no question.
     host.questions.clear();
     for (int i = 0; i < 12; ++i)
@@ -97,6 +102,41 @@ TEST_F(OwnDice, SurvivalSaysWhichTotalInjures)
     for (const auto& c : cases)
         EXPECT_TRUE(previewRoll(survival, modifiers, c.faces).endsWith(QLatin1String(c.ending)))
             << qPrintable(previewRoll(survival, modifiers, c.faces));
+}
+
+// A whole character rolled with the player's own dice, every one a six:
+// eight terms until age ends the service, then the benefits. Its file
+// verifies, and an undo after opening it takes back its last step.
+TEST_F(OwnDice, AWholeCharacterWithOwnDiceSavesAndVerifies)
+{
+    main.setOwnDice(true);
+    host.sixes = true;
+    main.press(ctl::UPPButton);
+    for (int step = 0; step < 2000 && main.form().currentPage() != Page::Final; ++step) {
+        if (const Control* next = main.continueButton(); next != nullptr && main.usable(*next)) {
+            main.press(next->name());
+            continue;
+        }
+        for (Control* control : main.form().controlsOnPage(main.form().currentPage()))
+            if (control->kind() == ControlKind::RadioButton && main.usable(*control)) {
+                main.select(control->name(), control->index());
+                break;
+            }
+    }
+    ASSERT_EQ(main.form().currentPage(), Page::Final);
+    EXPECT_EQ(main.value(Number::Term), 8);
+    EXPECT_GT(host.questions.size(), 100U);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sixes.vcx2"));
+    ASSERT_TRUE(main.saveTo(path));
+    const QStringList log = main.log().lines();
+    host.questions.clear();
+    main.action([&] { main.openFrom(path); });
+    EXPECT_EQ(main.journalCheck().result, JournalCheck::Result::Verified) << qPrintable(main.journalCheck().detail);
+    EXPECT_TRUE(host.questions.empty()); // a replay never asks
+    ASSERT_TRUE(main.undo());
+    EXPECT_LT(main.log().lines().size(), log.size());
+    EXPECT_EQ(main.log().lines(), log.mid(0, main.log().lines().size()));
 }
 
 } // namespace
