@@ -241,9 +241,9 @@ std::pair<Figures, Figures> measureUndoAndVerify(const QString& resources, const
     const QString file = work.filePath(QStringLiteral("long-career.vcx2"));
     main.action([&] { main.saveTo(file); });
     std::vector<double> undoMs, verifyMs;
-    const auto timed = [](std::vector<double>& into, const std::function<void()>& work) {
+    const auto timed = [](std::vector<double>& into, const std::function<void()>& command) {
         const auto start = std::chrono::steady_clock::now();
-        work();
+        command();
         into.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     };
     for (int i = 0; i < 5; ++i) {
