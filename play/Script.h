@@ -65,6 +65,7 @@ private:
     Answer save(const QString& rest);
     Answer open(const QString& rest);
     Answer print(const QString& rest);
+    Answer exportCharacter(const QString& rest);
     Answer close(const QString& rest);
     Answer undo(const QString& rest);
     Answer redo(const QString& rest);

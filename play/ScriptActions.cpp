@@ -7,6 +7,7 @@
 #include "play/Dump.h"
 #include "play/PlayHost.h"
 #include "print/CharacterSheet.h"
+#include "wizard/CharacterExport.h"
 #include "wizard/Controls.h"
 #include "wizard/Main.h"
 
@@ -45,6 +46,7 @@ std::span<const Script::Action> Script::actions()
         {"save", "FILE", &Script::save},
         {"open", "FILE", &Script::open},
         {"print", "FILE", &Script::print},
+        {"export", "FILE", &Script::exportCharacter},
         {"close", "", &Script::close},
         {"undo", "", &Script::undo},
         {"redo", "", &Script::redo},
@@ -225,6 +227,16 @@ Script::Answer Script::print(const QString& rest)
         return Misused{};
     if (auto reason = writeFileAtomically(rest, characterSheetPdf(main_.sheetData())))
         main_.notify(QStringLiteral("Could not print to \u201C%1\u201D: %2.").arg(rest, *reason));
+    return {};
+}
+
+Script::Answer Script::exportCharacter(const QString& rest)
+{
+    const auto format = character_export::formatOf(rest);
+    if (!format)
+        return QStringLiteral("export writes a .txt, .md or .json file, not %1").arg(rest);
+    if (auto reason = writeFileAtomically(rest, character_export::exported(main_.characterSummary(), *format)))
+        main_.notify(QStringLiteral("Could not export to \u201C%1\u201D: %2.").arg(rest, *reason));
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "app/WindowPlacement.h"
 #include "app/widgets/AboutBox.h"
 #include "app/widgets/AppFont.h"
+#include "app/widgets/ExportCommands.h"
 #include "app/widgets/LogWindow.h"
 #include "app/widgets/MenuBar1.h"
 #include "app/widgets/SkillBrowser.h"
@@ -41,6 +42,14 @@
 #include <utility>
 
 namespace {
+
+// Where the file dialogs start: the Documents folder, or the home folder
+// on a desktop that has none.
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
 
 // The icon theme's copy once the package is installed; else the emblem the
 // program carries in itself, as when it runs from the build tree.
@@ -173,6 +182,8 @@ void App::buildMenuBar()
             });
         }
     }
+    addExportCommands(*window_, menus.value(QStringLiteral("FileMenu")), items_.value(QStringLiteral("FilePageSetupMenuItem")),
+                      menus.value(QStringLiteral("EditMenu")), items_.value(QStringLiteral("EditPaste")), documentsFolder());
     if (QAction* own = items_.value(QStringLiteral("OwnDiceMenuItem"))) {
         own->setCheckable(true);
         connect(own, &QAction::toggled, this, [this](bool on) { window_->main().setOwnDice(on); });
@@ -356,14 +367,6 @@ bool App::_ShowSkillsMenuItem_Action()
 }
 
 namespace {
-
-// Where the file dialogs start: the Documents folder, or the home folder
-// on a desktop that has none.
-QString documentsFolder()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(documents).exists() ? documents : QDir::homePath();
-}
 
 QString characterFilter()
 {
