@@ -7,6 +7,7 @@
 #include "play/AutoPlayer.h"
 #include "print/CharacterSheet.h"
 #include "store/Sqlite.h"
+#include "tests/FirstChoiceWalk.h"
 #include "tests/HostileFiles.h"
 #include "wizard/Controls.h"
 #include "wizard/Host.h"
@@ -212,19 +213,7 @@ int playLongCareer(Main& main, Dice& dice)
     };
     sixes();
     main.press(ctl::UPPButton);
-    for (int step = 0; step < 2000 && main.form().currentPage() != Page::Final; ++step) {
-        sixes();
-        if (const Control* next = main.continueButton(); next != nullptr && main.usable(*next)) {
-            main.press(next->name());
-            continue;
-        }
-        // The first choice open on the page.
-        for (Control* control : main.form().controlsOnPage(main.form().currentPage()))
-            if (control->kind() == ControlKind::RadioButton && main.usable(*control)) {
-                main.select(control->name(), control->index());
-                break;
-            }
-    }
+    walkToFinalPage(main, sixes);
     dice.clearQueue();
     return main.value(Number::Term);
 }

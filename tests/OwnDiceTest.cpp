@@ -2,6 +2,7 @@
 // dice, named as its definition is, and shows what given faces would do;
 // the faces given are the faces rolled and the journal keeps them.
 #include "play/PlayHost.h"
+#include "tests/FirstChoiceWalk.h"
 #include "tests/Fixtures.h"
 #include "wizard/Controls.h"
 #include "wizard/Main.h"
@@ -112,17 +113,7 @@ TEST_F(OwnDice, AWholeCharacterWithOwnDiceSavesAndVerifies)
     main.setOwnDice(true);
     host.sixes = true;
     main.press(ctl::UPPButton);
-    for (int step = 0; step < 2000 && main.form().currentPage() != Page::Final; ++step) {
-        if (const Control* next = main.continueButton(); next != nullptr && main.usable(*next)) {
-            main.press(next->name());
-            continue;
-        }
-        for (Control* control : main.form().controlsOnPage(main.form().currentPage()))
-            if (control->kind() == ControlKind::RadioButton && main.usable(*control)) {
-                main.select(control->name(), control->index());
-                break;
-            }
-    }
+    walkToFinalPage(main);
     ASSERT_EQ(main.form().currentPage(), Page::Final);
     EXPECT_EQ(main.value(Number::Term), 8);
     EXPECT_GT(host.questions.size(), 100U);
