@@ -14,6 +14,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -129,9 +130,10 @@ QString temporaryPrefix(const QString& path)
 
 // Linux cannot link a file over another, so the new content needs a name
 // for the moment before its rename, and a save killed in that moment
-// leaves it. The next save of the same file removes it: a live save keeps
-// its name only for those few microseconds, and one that lost it to this
-// reports the failed rename, its old file whole.
+// leaves it. The next save of the same file removes it. A live save, of
+// another instance saving the same file, holds a lock on its content from
+// before the name exists until after the rename: such a name is left be.
+// A killed save's lock went with its process.
 void removeLeftovers(const QString& path)
 {
     const QString prefix = temporaryPrefix(path);
@@ -140,8 +142,23 @@ void removeLeftovers(const QString& path)
     const QString start = first.fileName();
     const auto names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& name : names) {
-        if (name.size() == start.size() + 6 && name.startsWith(start))
-            QFile::remove(folder.filePath(name));
+        if (name.size() != start.size() + 6 || !name.startsWith(start))
+            continue;
+        const QByteArray leftover = QFile::encodeName(folder.filePath(name));
+        const int fd = ::open(leftover.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno != ENOENT)
+                ::unlink(leftover.constData()); // unreadable: not a save in flight of ours
+            continue;
+        }
+        struct stat held {};
+        struct stat named {};
+        // Locked, or renamed to the file and the name given to another
+        // save meanwhile: someone's live save.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && ::lstat(leftover.constData(), &named) == 0 &&
+            held.st_ino == named.st_ino && held.st_dev == named.st_dev)
+            ::unlink(leftover.constData());
+        ::close(fd);
     }
 }
 
@@ -161,6 +178,10 @@ Attempt saveThroughUnnamedFile(const QString& path, const QByteArray& bytes)
         return {false, systemReason(errno)};
     }
     const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    // Marks the name this content gets as a live save's, see removeLeftovers.
+    // Nobody else knows the file yet; where locks are not kept, a save only
+    // loses that protection.
+    ::flock(fd, LOCK_EX | LOCK_NB);
 
     // A file saved over keeps its permission bits.
     struct stat existing {};
@@ -181,10 +202,11 @@ Attempt saveThroughUnnamedFile(const QString& path, const QByteArray& bytes)
         temporary = prefix + randomSuffix();
         if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW) == 0)
             break;
-        if (errno == ENOENT && !QFileInfo::exists(QStringLiteral("/proc/self/fd")))
+        const int error = errno;
+        if (error == ENOENT && !QFileInfo::exists(QStringLiteral("/proc/self/fd")))
             return {true, {}}; // no /proc to name the file through
-        if (errno != EEXIST || tries == 100)
-            return {false, systemReason(errno)};
+        if (error != EEXIST || tries == 100)
+            return {false, systemReason(error)};
     }
     if (::rename(temporary.constData(), target.constData()) != 0) {
         const int error = errno;

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <signal.h>
@@ -20,6 +21,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -125,6 +127,29 @@ TEST(OddPaths, ASaveThroughALinkReplacesItsTargetWithItsPermissions)
     EXPECT_EQ(contents(fresh), "a new file");
 
     EXPECT_EQ(entries(dir.path()), QStringList({"link.vcx2", "new.vcx2", "real.vcx2"})) << "no temporary file left";
+}
+
+// Two instances saving the same file at once: each save finishes, whichever
+// lands last is the file, and nothing is left beside it. A save cleaning up
+// after a killed one once removed the other's name in flight.
+TEST(OddPaths, TwoSavesOfOneFileAtOnceBothSucceed)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("crew.vcx2"));
+    std::atomic<int> failures = 0;
+    auto saveOften = [&](const QByteArray& content) {
+        for (int i = 0; i < 400; ++i) {
+            if (writeFileAtomically(path, content))
+                ++failures;
+        }
+    };
+    std::thread first(saveOften, QByteArray("first writer"));
+    std::thread second(saveOften, QByteArray("second writer"));
+    first.join();
+    second.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(contents(path) == "first writer" || contents(path) == "second writer");
+    EXPECT_EQ(entries(dir.path()), QStringList({"crew.vcx2"}));
 }
 
 // Each run of the driver works in a folder of its own in the temporary
