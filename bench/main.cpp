@@ -3,6 +3,7 @@
 // Usage: corvantis-bench [CAREERS]
 #include "wizard/Main.h"
 #include "app/widgets/LogWindow.h"
+#include "batch/Batch.h"
 #include "charfile/AtomicFile.h"
 #include "play/AutoPlayer.h"
 #include "print/CharacterSheet.h"
@@ -173,6 +174,8 @@ std::optional<CareerFigures> measureCareers(const QString& resources, const QStr
     options.quiet = true;
     options.durable = true;
     options.odds = odds;
+    // The random temperament of the figures measured before temperaments came.
+    options.player = {Policy::Random, std::nullopt, false};
     options.timeAction = [&](int page, const QString&, const RandomPlayer::ActionTime& time) {
         figures.byPage[page].push_back(time.ms);
         figures.oddsByPage[page].push_back(time.oddsMs);
@@ -263,6 +266,36 @@ Figures measurePanelDrawing(const std::vector<CharacterSummary>& characters)
     });
 }
 
+// A batch as Generate Characters… plays it: careerists, named, saved, with
+// or without sheets, on one worker or two. Characters per second.
+double measureBatch(const QString& resources, const QTemporaryDir& work, int count, int workers, bool pdf)
+{
+    const QString folder = work.filePath(
+        QStringLiteral("batch-%1-%2").arg(workers).arg(pdf ? QStringLiteral("pdf") : QStringLiteral("files")));
+    QDir().mkpath(folder);
+    BatchOptions options;
+    options.seed = 1;
+    options.count = count;
+    options.outDir = folder;
+    options.pdf = pdf;
+    options.workers = workers;
+    BatchProgress progress;
+    const auto start = std::chrono::steady_clock::now();
+    const BatchResult result = runBatch(resources, options, progress);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (result.error) {
+        std::fprintf(stderr, "corvantis-bench: %s\n", qPrintable(*result.error));
+        return 0;
+    }
+    std::printf("%-44s %8.1f characters/s  (%d in %.1f s)\n",
+                qPrintable(QStringLiteral("batch, %1 worker%2%3")
+                               .arg(workers)
+                               .arg(workers == 1 ? QString() : QStringLiteral("s"))
+                               .arg(pdf ? QStringLiteral(", with sheets") : QString())),
+                count / seconds, count, seconds);
+    return count / seconds;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -321,5 +354,10 @@ int main(int argc, char** argv)
     report(QStringLiteral("Open Character"), summarise(figures->openMs), commit.median);
     report(QStringLiteral("Print (to PDF)"), summarise(figures->printMs), commit.median);
     benchHostileFiles(main, host, resources, work.path(), commit.median);
+    // A batch of 1,000 unless the careers asked for are fewer than 20.
+    const int batch = careers < 20 ? 50 : 1000;
+    for (const bool pdf : {false, true})
+        for (const int workers : {1, 2})
+            measureBatch(resources, work, batch, workers, pdf);
     return 0;
 }

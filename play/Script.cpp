@@ -1,6 +1,6 @@
 #include "play/Script.h"
 
-#include "play/PlayHost.h"
+#include "batch/PlayHost.h"
 #include "wizard/Main.h"
 
 #include <algorithm>

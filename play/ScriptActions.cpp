@@ -3,9 +3,9 @@
 #include "play/Script.h"
 
 #include "app/Shell.h"
+#include "batch/PlayHost.h"
 #include "charfile/AtomicFile.h"
 #include "play/Dump.h"
-#include "play/PlayHost.h"
 #include "print/CharacterSheet.h"
 #include "wizard/CharacterExport.h"
 #include "wizard/Controls.h"

@@ -9,8 +9,8 @@
 #include "app/CommandLine.h"
 #include "app/Shell.h"
 #include "app/Version.h"
+#include "batch/PlayHost.h"
 #include "play/AutoPlayer.h"
-#include "play/PlayHost.h"
 #include "play/Script.h"
 #include "play/WorkFolder.h"
 #include "store/RegularFile.h"
@@ -44,6 +44,7 @@ struct Arguments {
     int count = 1;
     QString outDir;
     bool pdf = false;
+    PlayerOptions player;
 };
 
 // The options, described once: --help prints them, and every wrong
@@ -67,6 +68,18 @@ struct Options {
                                                 "current folder)."),
                                  QStringLiteral("DIR")};
     const QCommandLineOption pdf{QStringLiteral("pdf"), QStringLiteral("auto: saves each printed sheet too, as a PDF.")};
+    const QCommandLineOption policy{QStringLiteral("policy"),
+                                    QStringLiteral("auto: the player's temperament: cautious, careerist (the "
+                                                   "default), bold or random."),
+                                    QStringLiteral("NAME")};
+    const QCommandLineOption navy{QStringLiteral("navy"),
+                                  QStringLiteral("auto: serves in this navy only: imperial, subsector or planetary "
+                                                 "(default: any)."),
+                                  QStringLiteral("NAME")};
+    const QCommandLineOption names{QStringLiteral("names"),
+                                   QStringLiteral("auto: on (the default) names each character, off leaves the "
+                                                  "names blank."),
+                                   QStringLiteral("on|off")};
 };
 
 void describe(QCommandLineParser& parser, const Options& options)
@@ -81,7 +94,14 @@ void describe(QCommandLineParser& parser, const Options& options)
     parser.addPositionalArgument(QStringLiteral("SCRIPT"),
                                  QStringLiteral("The script, auto for batch generation, or verify and a file."),
                                  QStringLiteral("SCRIPT|auto|verify FILE"));
-    parser.addOptions({options.seed, options.resources, options.chardata, options.count, options.out, options.pdf});
+    parser.addOptions({options.seed, options.resources, options.chardata, options.count, options.out, options.pdf,
+                       options.policy, options.navy, options.names});
+}
+
+// The navies as --navy names them, in the order of the enlistment page.
+QStringList navyNames()
+{
+    return {QStringLiteral("imperial"), QStringLiteral("subsector"), QStringLiteral("planetary")};
 }
 
 // The script or the batch the parsed arguments ask for: nothing when they
@@ -110,7 +130,8 @@ std::optional<QString> read(const QCommandLineParser& parser, const Options& opt
         if (positional.size() > 1)
             return QStringLiteral("only one script");
         parsed.script = positional.front();
-        for (const QCommandLineOption* batchOnly : {&options.count, &options.out, &options.pdf})
+        for (const QCommandLineOption* batchOnly :
+             {&options.count, &options.out, &options.pdf, &options.policy, &options.navy, &options.names})
             if (parser.isSet(*batchOnly))
                 return QStringLiteral("--%1 is for auto only").arg(batchOnly->names().front());
     }
@@ -130,6 +151,24 @@ std::optional<QString> read(const QCommandLineParser& parser, const Options& opt
     parsed.chardata = parser.value(options.chardata);
     parsed.outDir = parser.value(options.out);
     parsed.pdf = parser.isSet(options.pdf);
+    if (parser.isSet(options.policy)) {
+        const auto policy = policyNamed(parser.value(options.policy));
+        if (!policy)
+            return QStringLiteral("--policy takes one of: ") + policyNames().join(QStringLiteral(", "));
+        parsed.player.policy = *policy;
+    }
+    if (parser.isSet(options.navy)) {
+        const auto navy = static_cast<int>(navyNames().indexOf(parser.value(options.navy)));
+        if (navy < 0)
+            return QStringLiteral("--navy takes one of: ") + navyNames().join(QStringLiteral(", "));
+        parsed.player.navy = navy;
+    }
+    if (parser.isSet(options.names)) {
+        const QString names = parser.value(options.names);
+        if (names != QLatin1String("on") && names != QLatin1String("off"))
+            return QStringLiteral("--names takes on or off");
+        parsed.player.names = names == QLatin1String("on");
+    }
     // Character i plays seed N + i: past the largest seed it would wrap
     // round and quietly replay the characters of seed 0.
     if (parsed.batch && parsed.seed &&
@@ -214,6 +253,7 @@ int playBatch(const Arguments& args, const QString& resources, const QString& ch
     options.count = args.count;
     options.outDir = args.outDir.isEmpty() ? QDir::currentPath() : args.outDir;
     options.pdf = args.pdf;
+    options.player = args.player;
     options.durable = inPlace;
     if (const auto error = playAuto(resources, chardata, options)) {
         std::fprintf(stderr, "corvantis-play: %s\n", qPrintable(*error));

@@ -278,11 +278,11 @@ TEST(CareerBatch, SeedOnePlaysTheseCharacters)
     const BatchRun run = runAuto({"--seed", "1", "--count", "5"});
     ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
     EXPECT_EQ(run.out.split('\n', Qt::SkipEmptyParts),
-              QStringList({"0001\tPlanetary\tCrew\tAble Spacehand\t1\t22\tmustered out",
-                           "0002\tSubsector\tEngineering\tPetty Officer 2nd Class\t3\t30\tmustered out",
-                           "0003\tImperial\tTechnical\tSpacehand Apprentice\t1\t22\tmustered out",
-                           "0004\tSubsector\tMedical\tLieutenant\t1\t30\tmustered out",
-                           "0005\tPlanetary\tEngineering\tPetty Officer 2nd Class\t3\t28\tdied"}));
+              QStringList({"0001\tPlanetary\tCrew\tMaster Chief Petty Officer\t7\t46\tretired",
+                           "0002\tSubsector\tGunnery\tSpacehand Recruit\t1\t22\tmustered out",
+                           "0003\tImperial\tEngineering\tAble Spacehand\t1\t22\tmustered out",
+                           "0004\tSubsector\tFlight\tSublieutenant\t1\t26\tmustered out",
+                           "0005\tPlanetary\tLine\tSublieutenant\t3\t26\tdied"}));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The character panel's summary: what the character holds, read from the
 // database, and what has become of it, read from the log and the page.
-#include "play/PlayHost.h"
+#include "batch/PlayHost.h"
 #include "tests/Fixtures.h"
 #include "tests/MainInternals.h"
 #include "wizard/Controls.h"

@@ -4,7 +4,7 @@
 #include "charfile/CharacterFile.h"
 #include "engine/Characteristics.h"
 #include "play/AutoPlayer.h"
-#include "play/PlayHost.h"
+#include "batch/PlayHost.h"
 #include "tests/Fixtures.h"
 #include "tests/MainInternals.h"
 #include "wizard/Controls.h"

@@ -38,7 +38,7 @@ QStringList differences(const QJsonObject& a, const QJsonObject& b)
 
 struct Window {
     TempCharacterDb db;
-    RandomPlayer player;
+    RandomPlayer player{{Policy::Random, std::nullopt, true}};
     Session session{{builtResources(), db.path(), true}, player};
     Main& main = session.main();
 };

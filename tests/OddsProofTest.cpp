@@ -4,7 +4,7 @@
 // of rolls (admission, graduation, honours; survival, decoration,
 // promotion) is proved a link at a time, the earlier links held to the
 // faces that reach the later one.
-#include "play/PlayHost.h"
+#include "batch/PlayHost.h"
 #include "tests/Fixtures.h"
 #include "tests/MainInternals.h"
 #include "wizard/Controls.h"

@@ -1,7 +1,7 @@
 // The player's own dice: with "Roll My Own Dice" on, each roll asks for its
 // dice, named as its definition is, and shows what given faces would do;
 // the faces given are the faces rolled and the journal keeps them.
-#include "play/PlayHost.h"
+#include "batch/PlayHost.h"
 #include "tests/FirstChoiceWalk.h"
 #include "tests/Fixtures.h"
 #include "wizard/Controls.h"

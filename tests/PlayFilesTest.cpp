@@ -86,7 +86,7 @@ TEST(PlayFiles, ABatchSavesEachCharacterWithItsSheet)
     EXPECT_EQ(batch.readAllStandardOutput().count('\n'), 3) << "one summary line a character";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               QStringList({"character-0001.pdf", "character-0001.vcx2", "character-0002.pdf", "character-0002.vcx2",
-                           "character-0003.pdf", "character-0003.vcx2"}));
+                           "character-0003.pdf", "character-0003.vcx2", "roster.csv"}));
     QString script;
     for (int i = 1; i <= 3; ++i)
         script += QStringLiteral("open %1/character-000%2.vcx2\ndump\n").arg(dir.path()).arg(i);

@@ -34,7 +34,9 @@ QStringList formState(Main& main)
 // One window with a player at it.
 struct Table {
     TempCharacterDb db;
-    RandomPlayer player;
+    // The player types no names: a name stays in the header from one
+    // character to the next, as a person's would.
+    RandomPlayer player{{Policy::Random, std::nullopt, false}};
     Session session{{builtResources(), db.path(), true}, player};
     Dice& dice = session.dice();
     Main& main = session.main();

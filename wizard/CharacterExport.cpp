@@ -15,14 +15,6 @@ QString credits(int amount)
     return QStringLiteral("Cr ") + QLocale(QLocale::English).toString(amount);
 }
 
-QString upp(const CharacterSummary& s)
-{
-    QString code;
-    for (const auto& [name, value] : s.characteristics)
-        code += value.isEmpty() ? QStringLiteral("?") : value;
-    return code;
-}
-
 // "Pilot-2, Vacc Suit-1"; a count of 1 left out where the list counts repeats.
 QString listed(const std::vector<ListEntry>& entries, bool levels)
 {
@@ -69,6 +61,14 @@ QJsonArray entries(const std::vector<ListEntry>& list, const char* countName)
 }
 
 } // namespace
+
+QString upp(const CharacterSummary& s)
+{
+    QString code;
+    for (const auto& [name, value] : s.characteristics)
+        code += value.isEmpty() ? QStringLiteral("?") : value;
+    return code;
+}
 
 QString text(const CharacterSummary& s)
 {

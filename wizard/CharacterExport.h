@@ -13,6 +13,8 @@ namespace character_export {
 
 enum class Format { Text, Markdown, Json };
 
+// "7A8B9B", a "?" for each characteristic not yet rolled.
+QString upp(const CharacterSummary& s);
 QString text(const CharacterSummary& s);
 QString markdown(const CharacterSummary& s);
 // The README's "Character JSON" schema, version 1.

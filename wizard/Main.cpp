@@ -230,6 +230,8 @@ void Main::refreshViews()
         if (!quietFailure_)
             odds_ = std::move(odds);
     }
+    if (!summaryShown_)
+        return;
     CharacterSummary summary;
     lastSummaryMs_ = timed([&] { summary = characterSummary(); });
     if (!quietFailure_)

@@ -131,6 +131,11 @@ public:
     // afresh when each action ends, unless they are not shown.
     PageOdds pageOdds();
     const PageOdds& odds() const { return odds_; }
+    // On the survival page: the odds of the assignment with a modifier.
+    Module1::AssignmentOdds survivalOdds(int dm);
+    // The same for each modifier the popup offers, 0 to 6, not just the one
+    // it shows: for a player weighing the risk.
+    std::array<Module1::AssignmentOdds, 7> survivalOddsByModifier();
     // How long counting the odds took at the end of the last action.
     double lastOddsMs() const { return lastOddsMs_; }
     // The character as the panel shows it: gathered afresh when each action ends.
@@ -138,6 +143,9 @@ public:
     const CharacterSummary& summary() const { return summary_; }
     double lastSummaryMs() const { return lastSummaryMs_; }
     void setOddsShown(bool shown) { oddsShown_ = shown; }
+    // Nobody looks at a batch's characters while they are played: the
+    // summary is then gathered when asked for, not after every action.
+    void setSummaryShown(bool shown) { summaryShown_ = shown; }
     // Every roll of the character so far, in order.
     const std::deque<RollRecord>& rolls() const { return engine_.rolls(); }
     std::uint64_t rollsMade() const { return engine_.rollsMade(); }
@@ -318,6 +326,7 @@ private:
     QString resourceFolder_;
     PageOdds odds_;
     bool oddsShown_ = true;
+    bool summaryShown_ = true;
     double lastOddsMs_ = 0;
     CharacterSummary summary_;
     double lastSummaryMs_ = 0;

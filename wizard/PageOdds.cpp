@@ -23,6 +23,23 @@ void schoolRows(PageOdds& odds, const QString& school, Chance admission, Chance 
 
 } // namespace
 
+Module1::AssignmentOdds Main::survivalOdds(int dm)
+{
+    const GenerationFlags& flags = engine_.flags;
+    const QString branch = flags.OfficerXT ? flags.OfficerXTBranch : headerText(HeaderField::Branch);
+    return engine_.OddsOfAssignment(branch, flags.SurvivalSA, dm);
+}
+
+std::array<Module1::AssignmentOdds, 7> Main::survivalOddsByModifier()
+{
+    const CharacterStore::HeldReads characterReads(store_);
+    const RuleDatabase::HeldReads ruleReads(rules_);
+    std::array<Module1::AssignmentOdds, 7> odds;
+    for (size_t dm = 0; dm < odds.size(); ++dm)
+        odds.at(dm) = survivalOdds(static_cast<int>(dm));
+    return odds;
+}
+
 QStringList oddsLines(const PageOdds& odds)
 {
     QStringList lines;
@@ -141,9 +158,7 @@ PageOdds Main::pageOdds()
     }
     case Page::Survival: {
         const int dm = form_.at(ctl::SurvivalPopupMenu).currentText().toInt();
-        const GenerationFlags& flags = engine_.flags;
-        const QString branch = flags.OfficerXT ? flags.OfficerXTBranch : headerText(HeaderField::Branch);
-        const Module1::AssignmentOdds a = engine_.OddsOfAssignment(branch, flags.SurvivalSA, dm);
+        const Module1::AssignmentOdds a = survivalOdds(dm);
         const QString choice = QStringLiteral("DM %1").arg(dm);
         odds.push_back({choice, QStringLiteral("unhurt"), a.unhurt});
         odds.push_back({choice, QStringLiteral("injured"), a.injured});
