@@ -2,6 +2,8 @@
 // question before a character in progress is lost, and where the keyboard
 // focus goes. The application works on copies of the bundle's databases.
 #include "tests/AppTesting.h"
+#include "app/widgets/GenerateDialog.h"
+#include "app/widgets/RosterWindow.h"
 #include "tests/Fixtures.h"
 #include "tests/HostileFiles.h"
 #include "tests/MainInternals.h"
@@ -14,6 +16,13 @@
 #include "wizard/widgets/SelectWeaponDialog.h"
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableView>
 #include <QAction>
 #include <QDockWidget>
 #include <QElapsedTimer>
@@ -739,3 +748,109 @@ TEST(HostileFilesInTheWindow, ArePlainTextNeverFreezeAndKeepTheCharacter)
 }
 
 } // namespace
+
+namespace {
+
+template <typename T>
+T* generateField(GenerateDialog* dialog, const char* name)
+{
+    auto* field = dialog->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(field, nullptr) << name;
+    return field;
+}
+
+GenerateDialog* openGenerateDialog(const QString& folder, int count, const QString& seed, bool pdf)
+{
+    triggerMenuItem("GenerateMenuItem");
+    auto* dialog = window().findChild<GenerateDialog*>();
+    EXPECT_NE(dialog, nullptr);
+    if (dialog == nullptr)
+        return nullptr;
+    generateField<QSpinBox>(dialog, "GenerateCount")->setValue(count);
+    generateField<QComboBox>(dialog, "GenerateNavy")->setCurrentIndex(1); // Imperial
+    generateField<QLineEdit>(dialog, "GenerateSeed")->setText(seed);
+    generateField<QCheckBox>(dialog, "GeneratePdf")->setChecked(pdf);
+    generateField<QLineEdit>(dialog, "GenerateFolder")->setText(folder);
+    return dialog;
+}
+
+} // namespace
+
+TEST(GenerateCharacters, ABatchFromTheMenuGivesARosterWhoseRowsOpenTheirCharacters)
+{
+    main().action([] { main().ResetData(); });
+    QTemporaryDir folder;
+    GenerateDialog* dialog = openGenerateDialog(folder.path(), 4, "11", true);
+    ASSERT_NE(dialog, nullptr);
+    QSignalSpy finished(dialog, &GenerateDialog::batchFinished);
+    generateField<QPushButton>(dialog, "GenerateButton")->click();
+    EXPECT_TRUE(dialog->running());
+    ASSERT_TRUE(finished.wait(120000));
+    EXPECT_EQ(generateField<QLabel>(dialog, "GenerateStatus")->text().section(' ', 0, 2), "Generated 4 characters");
+    EXPECT_TRUE(generateField<QLabel>(dialog, "GenerateStatus")->text().endsWith("(seed 11)."));
+
+    QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    EXPECT_EQ(files.size(), 9) << qPrintable(files.join(' '));
+    EXPECT_TRUE(files.contains("roster.csv"));
+
+    auto* roster = window().findChild<RosterWindow*>();
+    ASSERT_NE(roster, nullptr);
+    EXPECT_TRUE(roster->isVisible());
+    QAbstractItemModel* model = roster->table()->model();
+    ASSERT_EQ(model->rowCount(), 4);
+    // Sorted by age, oldest first, as a number.
+    roster->table()->sortByColumn(8, Qt::DescendingOrder);
+    for (int row = 1; row < 4; ++row)
+        EXPECT_GE(model->index(row - 1, 8).data().toInt(), model->index(row, 8).data().toInt());
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(model->index(row, 4).data().toString(), "Imperial");
+
+    // A row opens its character, whose journal says it was rolled by the rules.
+    const QString name = model->index(2, 1).data().toString();
+    roster->openRow(2);
+    EXPECT_EQ(main().form().at(ctl::NameText).caption(), name);
+    EXPECT_EQ(main().journalCheck().result, JournalCheck::Result::Verified);
+
+    // The same batch again would replace the files: the player is asked, and
+    // a No leaves them.
+    const QDateTime written = QFileInfo(QDir(folder.path()).filePath("roster.csv")).lastModified();
+    Answers answers;
+    answers.queue(Answers::button(QMessageBox::No));
+    generateField<QPushButton>(dialog, "GenerateButton")->click();
+    EXPECT_TRUE(answers.allGiven());
+    ASSERT_EQ(answers.questions.size(), 1);
+    EXPECT_TRUE(answers.questions[0].contains("already holds files that this batch would replace: roster.csv, "
+                                              "character-0001.vcx2, character-0001.pdf and 6 more"))
+        << qPrintable(answers.questions[0]);
+    EXPECT_FALSE(dialog->running());
+    EXPECT_EQ(QFileInfo(QDir(folder.path()).filePath("roster.csv")).lastModified(), written);
+    dialog->close();
+    roster->close();
+}
+
+TEST(GenerateCharacters, CancelStopsABatchAndKeepsWhatItMade)
+{
+    QTemporaryDir folder;
+    GenerateDialog* dialog = openGenerateDialog(folder.path(), 1000, "", false);
+    ASSERT_NE(dialog, nullptr);
+    QSignalSpy finished(dialog, &GenerateDialog::batchFinished);
+    generateField<QPushButton>(dialog, "GenerateButton")->click();
+    auto* progress = generateField<QProgressBar>(dialog, "GenerateProgress");
+    QElapsedTimer clock;
+    clock.start();
+    while (progress->value() < 2 && clock.elapsed() < 60000)
+        QTest::qWait(20);
+    // The window stays live meanwhile: Escape is heard, and cancels.
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    ASSERT_TRUE(finished.wait(60000));
+    const QString status = generateField<QLabel>(dialog, "GenerateStatus")->text();
+    EXPECT_TRUE(status.startsWith("Cancelled after ")) << qPrintable(status);
+    EXPECT_TRUE(dialog->isVisible()) << "Escape cancels the batch, not the dialog";
+    const int made = status.section(' ', 2, 2).toInt();
+    EXPECT_GE(made, 2);
+    EXPECT_LT(made, 1000);
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.vcx2"}, QDir::Files).size(), made);
+    dialog->close();
+    if (auto* roster = window().findChild<RosterWindow*>())
+        roster->close();
+}

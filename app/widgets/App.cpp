@@ -7,6 +7,7 @@
 #include "app/widgets/AboutBox.h"
 #include "app/widgets/AppFont.h"
 #include "app/widgets/ExportCommands.h"
+#include "app/widgets/RosterWindow.h"
 #include "app/widgets/LogWindow.h"
 #include "app/widgets/MenuBar1.h"
 #include "app/widgets/SkillBrowser.h"
@@ -182,6 +183,7 @@ void App::buildMenuBar()
             });
         }
     }
+    addGenerateCommand(menus.value(QStringLiteral("FileMenu")), items_.value(QStringLiteral("FileOpenMenuItem")));
     addExportCommands(*window_, menus.value(QStringLiteral("FileMenu")), items_.value(QStringLiteral("FilePageSetupMenuItem")),
                       menus.value(QStringLiteral("EditMenu")), items_.value(QStringLiteral("EditPaste")), documentsFolder());
     if (QAction* own = items_.value(QStringLiteral("OwnDiceMenuItem"))) {
@@ -189,6 +191,51 @@ void App::buildMenuBar()
         connect(own, &QAction::toggled, this, [this](bool on) { window_->main().setOwnDice(on); });
     }
     menuTextsChanged();
+}
+
+void App::addGenerateCommand(QMenu* file, QAction* after)
+{
+    if (file == nullptr)
+        return;
+    // Right after "Open Character…": the other way to get characters.
+    const QList<QAction*> actions = file->actions();
+    const auto at = actions.indexOf(after);
+    QAction* before = at >= 0 && at + 1 < actions.size() ? actions.at(at + 1) : nullptr;
+    auto* generate = new QAction(QStringLiteral("&Generate Characters\u2026"), file);
+    generate->setObjectName(QStringLiteral("GenerateMenuItem"));
+    file->insertAction(before, generate);
+    items_.insert(generate->objectName(), generate);
+    connect(generate, &QAction::triggered, this, &App::showGenerateDialog);
+}
+
+void App::showGenerateDialog()
+{
+    if (generate_ == nullptr)
+        generate_ = new GenerateDialog(
+            resources_, QDir(documentsFolder()).filePath(QStringLiteral("Corvantis Crew")),
+            [this](const GenerateDialog::Finished& finished) { showRoster(finished); }, window_.get());
+    generate_->show();
+    generate_->raise();
+    generate_->activateWindow();
+}
+
+void App::showRoster(const GenerateDialog::Finished& finished)
+{
+    if (roster_ == nullptr)
+        roster_ = new RosterWindow([this](const QString& path) { Event_OpenDocument(path); }, window_.get());
+    const BatchOptions& options = finished.options;
+    const auto made = static_cast<int>(finished.result.rows.size());
+    QString about = QStringLiteral("%1 %2 of %3, %4, seed %5, saved in %6 with roster.csv.")
+                        .arg(made)
+                        .arg(made == 1 ? QStringLiteral("character") : QStringLiteral("characters"))
+                        .arg(options.count)
+                        .arg(policyName(options.player.policy))
+                        .arg(options.seed)
+                        .arg(QDir::toNativeSeparators(options.outDir));
+    roster_->showRoster(finished.result.rows, options.outDir, about);
+    roster_->show();
+    roster_->raise();
+    roster_->activateWindow();
 }
 
 void App::menuTextsChanged()

@@ -4,6 +4,7 @@
 // first use and then kept.
 
 #include "app/Shell.h"
+#include "app/widgets/GenerateDialog.h"
 
 #include <QApplication>
 #include <QHash>
@@ -17,7 +18,9 @@ class LogWindow;
 class MainWindow;
 class Session;
 class QAction;
+class QMenu;
 class QPrinter;
+class RosterWindow;
 class SkillBrowser;
 
 class App : public QApplication, public ShellView {
@@ -79,6 +82,9 @@ private:
     void placeMainWindow();
     void fitMainWindow();
     void openHandedOverFile();
+    void addGenerateCommand(QMenu* file, QAction* after);
+    void showGenerateDialog();
+    void showRoster(const GenerateDialog::Finished& finished);
 
     std::unique_ptr<Session> session_; // outlives the window, which presents it
     QString resources_;
@@ -88,6 +94,8 @@ private:
     int drawerWidth_ = 0; // the log drawer's width, kept while it is closed
     SkillBrowser* skills_ = nullptr;
     AboutBox* about_ = nullptr;
+    GenerateDialog* generate_ = nullptr;
+    RosterWindow* roster_ = nullptr;
     QHash<QString, QAction*> items_;
     QStringList pendingOpens_;  // files the desktop handed over before the window existed
     QString characterDatabase_; // empty until asked for
