@@ -53,7 +53,7 @@ std::optional<QString> playBatchCharacter(Main& main, Dice& dice, RandomPlayer& 
     if (!options.outDir.isEmpty())
         if (auto error = saveCharacter(main, player, QDir(options.outDir), number, options.pdf, file))
             return error;
-    row = rosterRow(main.characterSummary(), number, file);
+    row = rosterRow(main.characterSummary(), number, file, rankOrder(main.value(Flag::Officer), main.value(Number::Rank)));
     return std::nullopt;
 }
 

@@ -4,9 +4,15 @@
 
 #include <algorithm>
 
-RosterRow rosterRow(const CharacterSummary& summary, int number, const QString& file)
+int rankOrder(bool officer, int rank)
+{
+    return (officer ? 100 : 0) + rank;
+}
+
+RosterRow rosterRow(const CharacterSummary& summary, int number, const QString& file, int rankOrder)
 {
     RosterRow row;
+    row.rankOrder = rankOrder;
     row.number = number;
     row.file = file;
     row.name = summary.name;

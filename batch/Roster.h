@@ -18,11 +18,15 @@ struct RosterRow {
     int age = 0;
     QString fate; // "Died", "Mustered out", "Retired"
     QString bestSkills;
+    // Orders ranks from the lowest recruit to the highest admiral: officers
+    // above the enlisted, then the rank's number. Not in roster.csv.
+    int rankOrder = 0;
 
     bool operator==(const RosterRow&) const = default;
 };
 
-RosterRow rosterRow(const CharacterSummary& summary, int number, const QString& file);
+RosterRow rosterRow(const CharacterSummary& summary, int number, const QString& file, int rankOrder = 0);
+int rankOrder(bool officer, int rank);
 // The three highest skills, highest first: "Pilot-2, Admin-1, Leader-1".
 QString bestSkills(const std::vector<ListEntry>& skills);
 

@@ -141,7 +141,15 @@ Connection::Connection(const QString& path, Access access, DatabaseErrorSink* si
             sink_->databaseError(refused->code, refused->reason);
         return;
     }
-    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    // SQLite counts its memory under one lock for the whole process by
+    // default; with a batch's workers each opening connections all the
+    // time, that lock alone made two workers slower than one. Nothing here
+    // reads the count. The setting only takes before SQLite's first use.
+    static const int unlocked = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(unlocked);
+    // A connection lives on the thread that opened it and dies there: it
+    // needs no lock of its own.
+    const int flags = (access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     const QByteArray file = path.toUtf8();
     const int rc = sqlite3_open_v2(file.constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {

@@ -1,9 +1,9 @@
 // The application as a person uses it, on Qt's offscreen platform: the
 // question before a character in progress is lost, and where the keyboard
 // focus goes. The application works on copies of the bundle's databases.
-#include "tests/AppTesting.h"
 #include "app/widgets/GenerateDialog.h"
 #include "app/widgets/RosterWindow.h"
+#include "tests/AppTesting.h"
 #include "tests/Fixtures.h"
 #include "tests/HostileFiles.h"
 #include "tests/MainInternals.h"
@@ -16,14 +16,10 @@
 #include "wizard/widgets/SelectWeaponDialog.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
-#include <QProgressBar>
-#include <QSignalSpy>
-#include <QSpinBox>
-#include <QTableView>
-#include <QAction>
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -34,10 +30,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -751,8 +751,7 @@ TEST(HostileFilesInTheWindow, ArePlainTextNeverFreezeAndKeepTheCharacter)
 
 namespace {
 
-template <typename T>
-T* generateField(GenerateDialog* dialog, const char* name)
+template <typename T> T* generateField(GenerateDialog* dialog, const char* name)
 {
     auto* field = dialog->findChild<T*>(QLatin1String(name));
     EXPECT_NE(field, nullptr) << name;

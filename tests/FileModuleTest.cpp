@@ -1,10 +1,10 @@
 // Saving the character on screen and opening it again, on the real handlers
 // and store: whole careers round-tripped, the counts re-added, the file that
 // cannot be read, and the save that cannot be written.
+#include "batch/PlayHost.h"
 #include "charfile/CharacterFile.h"
 #include "engine/Characteristics.h"
 #include "play/AutoPlayer.h"
-#include "batch/PlayHost.h"
 #include "tests/Fixtures.h"
 #include "tests/MainInternals.h"
 #include "wizard/Controls.h"

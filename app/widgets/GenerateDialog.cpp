@@ -66,8 +66,8 @@ GenerateDialog::GenerateDialog(QString resources, QString defaultFolder, ShowRos
 
     navy_ = new QComboBox;
     navy_->setObjectName(QStringLiteral("GenerateNavy"));
-    navy_->addItems({QStringLiteral("Any navy"), QStringLiteral("Imperial"), QStringLiteral("Subsector"),
-                     QStringLiteral("Planetary")});
+    navy_->addItems(
+        {QStringLiteral("Any navy"), QStringLiteral("Imperial"), QStringLiteral("Subsector"), QStringLiteral("Planetary")});
     navy_->setAccessibleName(QStringLiteral("Navy"));
 
     policy_ = new QComboBox;
@@ -101,13 +101,23 @@ GenerateDialog::GenerateDialog(QString resources, QString defaultFolder, ShowRos
     form->addRow(QStringLiteral("&Temperament:"), policy_);
     form->addRow(QStringLiteral("&Seed:"), seed_);
     form->addRow(QString(), pdf_);
-    form->addRow(QStringLiteral("&Folder:"), folderRow);
+    // A row holding a layout gets no buddy from the form: the label is made here.
+    auto* folderLabel = new QLabel(QStringLiteral("&Folder:"));
+    folderLabel->setBuddy(folder_);
+    form->addRow(folderLabel, folderRow);
 
     progressBar_ = new QProgressBar;
     progressBar_->setObjectName(QStringLiteral("GenerateProgress"));
     progressBar_->setAccessibleName(QStringLiteral("Characters generated"));
     progressBar_->setFormat(QStringLiteral("%v of %m"));
+    progressBar_->setRange(0, count_->value());
     progressBar_->setValue(0);
+    connect(count_, &QSpinBox::valueChanged, this, [this](int count) {
+        if (thread_ == nullptr) {
+            progressBar_->setRange(0, count);
+            progressBar_->setValue(0);
+        }
+    });
     status_ = new QLabel(QStringLiteral("The characters, their roster.csv and their sheets go into the folder."));
     status_->setObjectName(QStringLiteral("GenerateStatus"));
     status_->setWordWrap(true);
@@ -198,11 +208,12 @@ bool GenerateDialog::mayReplace(const BatchOptions& options)
     QString listed = existing.mid(0, 3).join(QStringLiteral(", "));
     if (existing.size() > 3)
         listed += QStringLiteral(" and %1 more").arg(existing.size() - 3);
-    const auto answer = QMessageBox::question(
-        this, QStringLiteral("Replace Files?"),
-        QStringLiteral("The folder %1 already holds files that this batch would replace: %2.\n\nReplace them?")
-            .arg(quoted(QDir::toNativeSeparators(options.outDir)), listed),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer =
+        QMessageBox::question(this, QStringLiteral("Replace Files?"),
+                              QStringLiteral(
+                                  "The folder %1 already holds files that this batch would replace: %2.\n\nReplace them?")
+                                  .arg(quoted(QDir::toNativeSeparators(options.outDir)), listed),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     return answer == QMessageBox::Yes;
 }
 
@@ -233,9 +244,8 @@ void GenerateDialog::start()
     BatchProgress* progress = progress_.get();
     const QString resources = resources_;
     const BatchOptions options = *chosen;
-    thread_ = QThread::create([this, resources, options, progress] {
-        finished_.result = runBatch(resources, options, *progress);
-    });
+    thread_ = QThread::create(
+        [this, resources, options, progress] { finished_.result = runBatch(resources, options, *progress); });
     connect(thread_, &QThread::finished, this, &GenerateDialog::finish);
     clock_.start();
     setRunning(true);
@@ -273,20 +283,14 @@ void GenerateDialog::finish()
     const auto made = static_cast<int>(result.rows.size());
     const QString seed = QString::number(finished_.options.seed);
     if (result.error)
-        status_->setText(QStringLiteral("Stopped after %1 of %2 characters (seed %3).")
-                             .arg(made)
-                             .arg(finished_.options.count)
-                             .arg(seed));
+        status_->setText(
+            QStringLiteral("Stopped after %1 of %2 characters (seed %3).").arg(made).arg(finished_.options.count).arg(seed));
     else if (result.cancelled)
-        status_->setText(QStringLiteral("Cancelled after %1 of %2 characters (seed %3).")
-                             .arg(made)
-                             .arg(finished_.options.count)
-                             .arg(seed));
+        status_->setText(
+            QStringLiteral("Cancelled after %1 of %2 characters (seed %3).").arg(made).arg(finished_.options.count).arg(seed));
     else
-        status_->setText(QStringLiteral("Generated %1 characters in %2 s (seed %3).")
-                             .arg(made)
-                             .arg(finished_.seconds, 0, 'f', 1)
-                             .arg(seed));
+        status_->setText(
+            QStringLiteral("Generated %1 characters in %2 s (seed %3).").arg(made).arg(finished_.seconds, 0, 'f', 1).arg(seed));
     if (made > 0 && showRoster_)
         showRoster_(finished_);
     if (result.error)

@@ -13,6 +13,8 @@ namespace {
 
 // The roster's columns without the file's name, which opening uses.
 constexpr int FileColumn = 1;
+constexpr int RankColumn = 6; // once the file's column is out
+constexpr int SortRole = Qt::UserRole + 1;
 
 } // namespace
 
@@ -24,6 +26,7 @@ RosterWindow::RosterWindow(OpenFile open, QWidget* parent) : QWidget(parent, Qt:
     about_->setWordWrap(true);
     about_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     model_ = new QStandardItemModel(this);
+    model_->setSortRole(SortRole);
     table_ = new QTableView;
     table_->setModel(model_);
     table_->setSortingEnabled(true);
@@ -60,10 +63,14 @@ void RosterWindow::showRoster(const std::vector<RosterRow>& rows, const QString&
         const QString file = cells.takeAt(FileColumn);
         for (const QString& cell : cells)
             items << new QStandardItem(cell);
-        // Numbers sort as numbers: the number, the terms and the age.
-        items[0]->setData(row.number, Qt::DisplayRole);
-        items[7]->setData(row.terms, Qt::DisplayRole);
-        items[8]->setData(row.age, Qt::DisplayRole);
+        // Numbers sort as numbers (the number, the terms and the age), and
+        // ranks by seniority, not by their names.
+        for (QStandardItem* item : std::as_const(items))
+            item->setData(item->text(), SortRole);
+        items[0]->setData(row.number, SortRole);
+        items[RankColumn]->setData(row.rankOrder, SortRole);
+        items[7]->setData(row.terms, SortRole);
+        items[8]->setData(row.age, SortRole);
         items[0]->setData(file, Qt::UserRole);
         model_->appendRow(items);
     }

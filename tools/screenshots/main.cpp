@@ -5,6 +5,8 @@
 // it was.
 #include "wizard/Main.h"
 #include "app/widgets/App.h"
+#include "app/widgets/GenerateDialog.h"
+#include "app/widgets/RosterWindow.h"
 #include "app/widgets/SkillBrowser.h"
 #include "tools/screenshots/Camera.h"
 #include "tools/screenshots/CareerWalk.h"
@@ -13,13 +15,19 @@
 #include "wizard/widgets/MainWindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPalette>
+#include <QSpinBox>
 #include <QStyle>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -91,6 +99,40 @@ QStringList photographSecondaryWindows(MainWindow& window, Camera& camera)
     else
         camera.shoot(version->window(), QStringLiteral("about-box"));
     return failures;
+}
+
+// Generate Characters… with its form filled in, then a batch of a dozen
+// and its roster, sorted by rank.
+QStringList photographGenerate(MainWindow& window, Camera& camera)
+{
+    QTemporaryDir folder;
+    if (!chooseMenuItem(window, "GenerateMenuItem"))
+        return {QStringLiteral("no GenerateMenuItem")};
+    auto* dialog = findWindow<GenerateDialog>();
+    if (dialog == nullptr)
+        return {QStringLiteral("the Generate Characters dialog did not open")};
+    dialog->findChild<QSpinBox*>(QStringLiteral("GenerateCount"))->setValue(12);
+    dialog->findChild<QLineEdit*>(QStringLiteral("GenerateSeed"))->setText(QStringLiteral("20240"));
+    dialog->findChild<QCheckBox*>(QStringLiteral("GeneratePdf"))->setChecked(true);
+    dialog->findChild<QLineEdit*>(QStringLiteral("GenerateFolder"))->setText(folder.path());
+    camera.shoot(dialog, QStringLiteral("generate-dialog"));
+    QEventLoop wait;
+    QObject::connect(dialog, &GenerateDialog::batchFinished, &wait, &QEventLoop::quit);
+    QTimer::singleShot(120000, &wait, &QEventLoop::quit);
+    dialog->start();
+    if (dialog->running())
+        wait.exec();
+    auto* roster = findWindow<RosterWindow>();
+    if (roster == nullptr)
+        return {QStringLiteral("no roster after the batch")};
+    dialog->raise();
+    camera.shoot(dialog, QStringLiteral("generate-done"));
+    roster->table()->sortByColumn(6, Qt::AscendingOrder);
+    roster->raise();
+    camera.shoot(roster, QStringLiteral("roster"));
+    roster->close();
+    dialog->close();
+    return {};
 }
 
 // The window and the about box again in a dark palette, as a desktop with
@@ -173,6 +215,7 @@ int main(int argc, char** argv)
     if (auto error = walk.photographEndings())
         failures << *error;
     failures << photographSecondaryWindows(*window, camera);
+    failures << photographGenerate(*window, camera);
     photographDarkPalette(*window, camera);
     for (const QString& message : dialogs.messages())
         if (message.startsWith(QStringLiteral("Database Error")))
