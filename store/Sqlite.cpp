@@ -15,6 +15,12 @@ namespace sqlite {
 
 namespace {
 
+// SQLite counts its memory under one lock for the whole process by default;
+// with a batch's workers each opening connections all the time, that lock
+// alone made two workers slower than one. Nothing here reads the count. The
+// setting takes only before SQLite's first use, hence at start-up.
+[[maybe_unused]] const int MemoryCountOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+
 // A second instance may hold a write lock for a moment; wait briefly for it
 // rather than failing the user's action outright.
 constexpr int BusyTimeoutMs = 500;
@@ -141,12 +147,6 @@ Connection::Connection(const QString& path, Access access, DatabaseErrorSink* si
             sink_->databaseError(refused->code, refused->reason);
         return;
     }
-    // SQLite counts its memory under one lock for the whole process by
-    // default; with a batch's workers each opening connections all the
-    // time, that lock alone made two workers slower than one. Nothing here
-    // reads the count. The setting only takes before SQLite's first use.
-    static const int unlocked = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-    Q_UNUSED(unlocked);
     // A connection lives on the thread that opened it and dies there: it
     // needs no lock of its own.
     const int flags = (access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
