@@ -782,7 +782,8 @@ TEST(GenerateCharacters, ABatchFromTheMenuGivesARosterWhoseRowsOpenTheirCharacte
     GenerateDialog* dialog = openGenerateDialog(folder.path(), 4, "11", true);
     ASSERT_NE(dialog, nullptr);
     QSignalSpy finished(dialog, &GenerateDialog::batchFinished);
-    generateField<QPushButton>(dialog, "GenerateButton")->click();
+    // Return in the folder's field generates, as the default button.
+    QTest::keyClick(generateField<QLineEdit>(dialog, "GenerateFolder"), Qt::Key_Return);
     EXPECT_TRUE(dialog->running());
     ASSERT_TRUE(finished.wait(120000));
     EXPECT_EQ(generateField<QLabel>(dialog, "GenerateStatus")->text().section(' ', 0, 2), "Generated 4 characters");

@@ -221,8 +221,19 @@ void App::showGenerateDialog()
 
 void App::showRoster(const GenerateDialog::Finished& finished)
 {
-    if (roster_ == nullptr)
+    if (roster_ == nullptr) {
         roster_ = new RosterWindow([this](const QString& path) { Event_OpenDocument(path); }, window_.get());
+        // Over the main window and on its screen, as the other windows open.
+        QRect place(QPoint(), roster_->size());
+        place.moveCenter(window_->frameGeometry().center());
+        if (const QScreen* screen = window_->screen()) {
+            const QRect free = screen->availableGeometry();
+            place.moveBottom(std::min(place.bottom(), free.bottom()));
+            place.moveRight(std::min(place.right(), free.right()));
+            place.moveTopLeft(QPoint(std::max(place.left(), free.left()), std::max(place.top(), free.top())));
+        }
+        roster_->move(place.topLeft());
+    }
     const BatchOptions& options = finished.options;
     const auto made = static_cast<int>(finished.result.rows.size());
     QString about = QStringLiteral("%1 %2 of %3, %4, seed %5, saved in %6 with roster.csv.")

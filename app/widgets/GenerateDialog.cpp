@@ -90,13 +90,15 @@ GenerateDialog::GenerateDialog(QString resources, QString defaultFolder, ShowRos
     folder_->setObjectName(QStringLiteral("GenerateFolder"));
     folder_->setAccessibleName(QStringLiteral("Folder"));
     chooseFolder_ = new QPushButton(QStringLiteral("C&hoose\u2026"));
+    // Return in the folder's field generates; it does not browse.
+    chooseFolder_->setAutoDefault(false);
     connect(chooseFolder_, &QPushButton::clicked, this, &GenerateDialog::chooseFolder);
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(folder_, 1);
     folderRow->addWidget(chooseFolder_);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Characters:"), count_);
+    form->addRow(QStringLiteral("Cha&racters:"), count_); // "&Close" has the C
     form->addRow(QStringLiteral("&Navy:"), navy_);
     form->addRow(QStringLiteral("&Temperament:"), policy_);
     form->addRow(QStringLiteral("&Seed:"), seed_);
@@ -125,7 +127,6 @@ GenerateDialog::GenerateDialog(QString resources, QString defaultFolder, ShowRos
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Close);
     generate_ = buttons_->addButton(QStringLiteral("&Generate"), QDialogButtonBox::AcceptRole);
     generate_->setObjectName(QStringLiteral("GenerateButton"));
-    generate_->setDefault(true);
     connect(generate_, &QPushButton::clicked, this, &GenerateDialog::start);
     connect(buttons_, &QDialogButtonBox::rejected, this, &GenerateDialog::reject);
 
@@ -135,6 +136,9 @@ GenerateDialog::GenerateDialog(QString resources, QString defaultFolder, ShowRos
     layout->addWidget(status_);
     layout->addWidget(buttons_);
     setMinimumWidth(460);
+    // Only now that the button is the dialog's own does the dialog take it
+    // as its default; before, the first button in the Tab order would be.
+    generate_->setDefault(true);
 
     poll_.setInterval(100);
     connect(&poll_, &QTimer::timeout, this, &GenerateDialog::showProgress);
