@@ -75,8 +75,16 @@ TEST(CareerProperties, EveryCareerKeepsItsInvariants)
         if (died && !log.filter(QRegularExpression(QStringLiteral("^Cash benefit: "))).isEmpty())
             fail(QStringLiteral("the dead mustered out"));
     };
-    const auto error = playAuto(builtResources(), db.path(), options);
-    EXPECT_FALSE(error.has_value()) << qPrintable(error.value_or(QString()));
+    // Each temperament in turn, a quarter of the careers each: the random
+    // player tries every choice, the others reach the long careers and
+    // high ranks it seldom does.
+    for (const Policy policy : {Policy::Random, Policy::Careerist, Policy::Cautious, Policy::Bold}) {
+        options.player.policy = policy;
+        options.count = std::max(1, count / 4);
+        const auto error = playAuto(builtResources(), db.path(), options);
+        EXPECT_FALSE(error.has_value()) << qPrintable(policyName(policy)) << ": " << qPrintable(error.value_or(QString()));
+        options.seed += static_cast<std::uint64_t>(options.count);
+    }
 }
 
 } // namespace
