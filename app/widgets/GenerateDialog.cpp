@@ -52,7 +52,7 @@ QString quoted(const QString& text)
 
 } // namespace
 
-GenerateDialog::GenerateDialog(QString resources, QString defaultFolder, ShowRoster showRoster, QWidget* parent)
+GenerateDialog::GenerateDialog(QString resources, const QString& defaultFolder, ShowRoster showRoster, QWidget* parent)
     : QDialog(parent), resources_(std::move(resources)), showRoster_(std::move(showRoster))
 {
     setWindowTitle(QStringLiteral("Generate Characters"));
@@ -247,7 +247,7 @@ void GenerateDialog::start()
     status_->setText(QStringLiteral("Generating %1 characters, seed %2\u2026").arg(chosen->count).arg(chosen->seed));
     BatchProgress* progress = progress_.get();
     const QString resources = resources_;
-    const BatchOptions options = *chosen;
+    const BatchOptions& options = *chosen;
     thread_ = QThread::create(
         [this, resources, options, progress] { finished_.result = runBatch(resources, options, *progress); });
     connect(thread_, &QThread::finished, this, &GenerateDialog::finish);

@@ -32,14 +32,14 @@ public:
     };
     using ShowRoster = std::function<void(const Finished&)>;
 
-    GenerateDialog(QString resources, QString defaultFolder, ShowRoster showRoster, QWidget* parent);
+    GenerateDialog(QString resources, const QString& defaultFolder, ShowRoster showRoster, QWidget* parent);
     ~GenerateDialog() override;
 
     // For tests: the options the form holds, or the reason they cannot run.
     std::optional<BatchOptions> options(QString* problem = nullptr) const;
     bool running() const { return thread_ != nullptr; }
 
-public Q_SLOTS:
+    // What the Generate button and, while a batch runs, Cancel do.
     void start();
     void cancel();
 
