@@ -35,7 +35,7 @@ std::optional<int> firstEnabled(std::initializer_list<int> wanted, const std::ve
 
 } // namespace
 
-std::optional<int> RandomPlayer::preferredMember(Main& main, const QString& group, const std::vector<int>& enabled) const
+std::optional<int> RandomPlayer::preferredMember(const QString& group, const std::vector<int>& enabled) const
 {
     if (group == ctl::ServiceRadioButton && options_.navy)
         return firstEnabled({*options_.navy}, enabled);
@@ -51,8 +51,8 @@ std::optional<int> RandomPlayer::preferredMember(Main& main, const QString& grou
     // Everyone with a temperament stays in while the navy lets them.
     if (group == ctl::ReenlistRadioButton)
         return firstEnabled({0, 1}, enabled);
-    // The aide's choice of post: shore duty has no survival roll for most
-    // branches, command college leads to rank, a battle to decorations.
+    // The aide's choice of post: the cautious take shore duty, the
+    // careerist command college, the bold a battle.
     if (group == ctl::AideRadioButton) {
         switch (policy) {
         case Policy::Cautious:
@@ -63,7 +63,6 @@ std::optional<int> RandomPlayer::preferredMember(Main& main, const QString& grou
             return firstEnabled({9, 8}, enabled);
         }
     }
-    Q_UNUSED(main);
     return std::nullopt;
 }
 
@@ -109,7 +108,7 @@ bool RandomPlayer::actOnPage(Main& main, const TimeAction& timeAction)
             for (Control* member : form.groupOf(*control))
                 if (main.usable(*member))
                     enabled.push_back(member->index());
-            const int member = preferredMember(main, control->name(), enabled)
+            const int member = preferredMember(control->name(), enabled)
                                    .value_or(enabled[static_cast<size_t>(pick(static_cast<int>(enabled.size())))]);
             main.select(control->name(), member);
             break;

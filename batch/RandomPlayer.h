@@ -59,7 +59,7 @@ private:
     bool actOnPage(Main& main, const TimeAction& timeAction);
     // The member of a radio group the policy takes, if it has a view and the
     // member is enabled.
-    std::optional<int> preferredMember(Main& main, const QString& group, const std::vector<int>& enabled) const;
+    std::optional<int> preferredMember(const QString& group, const std::vector<int>& enabled) const;
     std::optional<bool> preferredCheck(const QString& box) const;
     std::optional<int> preferredItem(Main& main, const QString& popup) const;
     bool refusedByChosenNavy(Main& main) const;

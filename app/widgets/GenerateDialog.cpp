@@ -149,6 +149,7 @@ GenerateDialog::~GenerateDialog()
     if (thread_ != nullptr) {
         progress_->cancel = true;
         thread_->wait();
+        delete thread_;
     }
 }
 
