@@ -161,7 +161,10 @@ tsan: setup
 	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DCORVANTIS_WERROR=$(WERROR) \
 	  "-DCMAKE_CXX_FLAGS=$(TSAN_FLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(TSAN_FLAGS)" \
 	  "-DCMAKE_SHARED_LINKER_FLAGS=$(TSAN_FLAGS)" "-DCMAKE_MODULE_LINKER_FLAGS=$(TSAN_FLAGS)"
-	cmake --build $(TSAN_DIR) -j $(JOBS) --target corvantis_tests corvantis-play
+	# The build runs tools of its own (the emblem, the databases), built with
+	# the same flags; they are not under test, and Qt's thread pool inside
+	# them is more than the sanitizer can follow.
+	TSAN_OPTIONS=report_bugs=0 cmake --build $(TSAN_DIR) -j $(JOBS) --target corvantis_tests corvantis-play
 	$(TSAN_ENV) $(TSAN_DIR)/tests/corvantis_tests --gtest_filter='$(TSAN_TESTS)'
 	out=$$(mktemp -d) && $(TSAN_ENV) $(TSAN_DIR)/Corvantis/bin/corvantis-play auto --seed 77 --count 20 --out $$out \
 	   > /dev/null; status=$$?; rm -rf $$out; exit $$status
