@@ -239,6 +239,7 @@ TEST(DatabaseFaults, ConnectionsOnManyThreadsGiveUpOnABusyDatabaseTogether)
     constexpr int Tries = 5;
     std::atomic<int> refused{0};
     std::vector<std::thread> threads;
+    threads.reserve(Threads);
     for (int t = 0; t < Threads; ++t) {
         threads.emplace_back([&] {
             for (int i = 0; i < Tries; ++i) {
