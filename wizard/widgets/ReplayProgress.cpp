@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QProgressDialog>
+#include <QWidget>
 
 namespace {
 
@@ -21,10 +22,15 @@ void ReplayProgress::step(long long done, long long total)
     if (done >= total) {
         running_ = false;
         dialog_.reset();
+        if (window_ != nullptr && !window_->updatesEnabled())
+            window_->setUpdatesEnabled(true);
         return;
     }
     if (done == 0) {
         running_ = true;
+        // Drawn as it stands before the replay (a window just opened has
+        // not been yet), since it keeps that picture while the replay runs.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         started_.start();
         sinceEvents_.start();
         return;
@@ -43,6 +49,10 @@ void ReplayProgress::step(long long done, long long total)
     }
     if (dialog_)
         dialog_->setValue(static_cast<int>(total > 0 ? done * 1000 / total : 0));
+    // The window keeps its picture from before the replay rather than show
+    // the character half replayed; the dialog, a window of its own, is drawn.
+    if (window_ != nullptr && window_->updatesEnabled())
+        window_->setUpdatesEnabled(false);
     // The player's clicks and keys wait: they would act on a character
     // that is only half replayed.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
