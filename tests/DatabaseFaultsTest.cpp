@@ -57,10 +57,10 @@ PlayRun rollInPlace(const Resources& resources, bool unprivileged = false)
 {
     const QByteArray script = "dice 3 3 3 3 3 3 3 3 3 3 6 6\nroll\ndump\n";
     const QStringList args = {"--resources", resources.folder(), "--chardata", resources.path("chardata.rsd"), "-"};
-    // Permission bits do not stop root, so a read-only file is tried as an
-    // unprivileged user.
+    // Permission bits do not stop root, so root tries a read-only file as an
+    // unprivileged user; anyone else is stopped by them as it is.
     const QStringList asNobody = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-    return play(args, script, unprivileged ? asNobody : QStringList());
+    return play(args, script, unprivileged && ::geteuid() == 0 ? asNobody : QStringList());
 }
 
 QString integrity(const QString& path)
