@@ -1,0 +1,53 @@
+#include "wizard/widgets/DisplayText.h"
+
+#include <QTextDocument>
+
+namespace display_text {
+
+namespace {
+
+// A file from elsewhere may hold a megabyte in one field: far beyond what
+// any character reaches.
+constexpr qsizetype LongestText = 160;
+// A tooltip names a difference or a reason, quoting a little of a file.
+constexpr qsizetype LongestTip = 1000;
+
+QString cut(const QString& text, qsizetype longest)
+{
+    return text.size() <= longest ? text : text.left(longest) + QStringLiteral("\u2026");
+}
+
+} // namespace
+
+QString escaped(const QString& text)
+{
+    return cut(text, LongestText).toHtmlEscaped();
+}
+
+QString toolTip(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    // A tooltip has no plain format of its own: it is rich text whenever its
+    // text looks like markup. So it is always rich text, holding the text
+    // escaped; a paragraph keeps its line breaks.
+    return Qt::convertFromPlainText(cut(text, LongestTip), Qt::WhiteSpaceNormal);
+}
+
+void warn(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QMessageBox::StandardButton ask(QWidget* parent, const QString& title, const QString& text,
+                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(QMessageBox::Question, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace display_text
