@@ -26,12 +26,14 @@ QString escaped(const QString& text)
 
 QString toolTip(const QString& text)
 {
-    if (text.isEmpty())
-        return {};
     // A tooltip has no plain format of its own: it is rich text whenever its
-    // text looks like markup. So it is always rich text, holding the text
-    // escaped; a paragraph keeps its line breaks.
-    return Qt::convertFromPlainText(cut(text, LongestTip), Qt::WhiteSpaceNormal);
+    // text looks like markup to Qt::mightBeRichText. Such a text is given as
+    // rich text holding it escaped, in a paragraph that keeps its line
+    // breaks; any other is shown as plain text already.
+    const QString shown = cut(text, LongestTip);
+    if (!Qt::mightBeRichText(shown))
+        return shown;
+    return Qt::convertFromPlainText(shown, Qt::WhiteSpaceNormal);
 }
 
 void warn(QWidget* parent, const QString& title, const QString& text)
