@@ -148,6 +148,29 @@ asan: setup
 	out=$$(mktemp -d) && $(ASAN_ENV) $(ASAN_DIR)/Corvantis/bin/corvantis-play auto --seed 77 --count 1000 --out $$out > /dev/null; \
 	  status=$$?; rm -rf $$out; exit $$status
 
+# The batch under gcc's ThreadSanitizer: the batch tests (a batch on two
+# workers, and one cancelled) and a busy database on many threads, then a
+# small batch of the driver. Only what they need is built, in a tree of its
+# own; any report stops the run. The suppressions name third-party
+# libraries only. Not part of CI, whose time the full builds already fill.
+TSAN_DIR ?= build-tsan
+TSAN_FLAGS := -fsanitize=thread -fno-omit-frame-pointer
+TSAN_ENV := QT_QPA_PLATFORM=offscreen \
+            TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tests/tsan.supp
+TSAN_TESTS := Policy.*:Names.*:RosterCsv.*:Batch.*:DatabaseFaults.ConnectionsOnManyThreads*
+.PHONY: tsan
+tsan: setup
+	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DCORVANTIS_WERROR=$(WERROR) \
+	  "-DCMAKE_CXX_FLAGS=$(TSAN_FLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(TSAN_FLAGS)" \
+	  "-DCMAKE_SHARED_LINKER_FLAGS=$(TSAN_FLAGS)" "-DCMAKE_MODULE_LINKER_FLAGS=$(TSAN_FLAGS)"
+	# The build runs tools of its own (the emblem, the databases), built with
+	# the same flags; they are not under test, and Qt's thread pool inside
+	# them is more than the sanitizer can follow.
+	TSAN_OPTIONS=report_bugs=0 cmake --build $(TSAN_DIR) -j $(JOBS) --target corvantis_tests corvantis-play
+	$(TSAN_ENV) $(TSAN_DIR)/tests/corvantis_tests --gtest_filter='$(TSAN_TESTS)'
+	out=$$(mktemp -d) && $(TSAN_ENV) $(TSAN_DIR)/Corvantis/bin/corvantis-play auto --seed 77 --count 20 --out $$out \
+	   > /dev/null; status=$$?; rm -rf $$out; exit $$status
+
 # The style tools over the project's C++: clang-format in check mode (the
 # style of .clang-format) over every source and header, then clang-tidy (the
 # checks of .clang-tidy) over every source the build compiles, with the

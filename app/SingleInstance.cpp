@@ -6,10 +6,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -20,33 +24,82 @@ namespace {
 constexpr int StartTimeoutMs = 5000;
 // No single wait on the socket lasts longer.
 constexpr int WaitTimeoutMs = 2000;
-// A connection must deliver its whole message within this time.
+// A connection must deliver its whole message within this time,
 constexpr int ClientTimeoutMs = 2000;
-// Connections being read at once; any more are closed unread.
-constexpr qsizetype MaxClients = 8;
+// and its first byte within this one: a client that connects and sends
+// nothing is dropped soon, so idle connections cannot pile up.
+constexpr int SilenceTimeoutMs = 1000;
 
 int waitTime(const QDeadlineTimer& deadline)
 {
     return int(qBound(qint64(0), deadline.remainingTime(), qint64(WaitTimeoutMs)));
 }
 
-QString socketFolder()
+// The database as the file system names it, so that two starts reaching it
+// through different links still meet.
+QString canonicalDatabase(const QString& characterDatabase)
 {
-    // Qt checks that the runtime folder is the user's own and closed to
-    // others; without XDG_RUNTIME_DIR it would only warn and make one in the
-    // temporary folder, where the uid in the name keeps users apart anyway.
-    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
-        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (!runtime.isEmpty())
-            return runtime;
-    }
-    return QDir::tempPath();
+    const QFileInfo file(characterDatabase);
+    const QString canonical = file.canonicalFilePath();
+    return canonical.isEmpty() ? file.absoluteFilePath() : canonical;
+}
+
+// Why folder is not one only this user can enter, or nothing when it is.
+// The folder itself, not a link to it: a link could be changed later.
+std::optional<QString> notPrivate(const QString& folder)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(folder).constData(), &st) != 0)
+        return QStringLiteral("%1 cannot be read: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISDIR(st.st_mode))
+        return QStringLiteral("%1 is not a folder").arg(folder);
+    if (st.st_uid != ::geteuid())
+        return QStringLiteral("%1 belongs to another user").arg(folder);
+    if ((st.st_mode & 077) != 0)
+        return QStringLiteral("%1 is open to other users (mode %2, not 700)").arg(folder).arg(st.st_mode & 0777, 0, 8);
+    return std::nullopt;
+}
+
+// Why path, when it exists, is not this user's own, or nothing.
+std::optional<QString> notOwned(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || st.st_uid == ::geteuid())
+        return std::nullopt;
+    return QStringLiteral("%1 belongs to another user").arg(path);
+}
+
+// The runtime folder the session gives the user, when it is truly theirs:
+// an environment that crossed users (su, sudo) may name someone else's.
+QString privateRuntimeFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty() || !QDir::isAbsolutePath(runtime) || notPrivate(runtime))
+        return {};
+    return QDir::cleanPath(runtime);
+}
+
+// Where the socket goes without such a runtime folder: a folder of the
+// user's beside the character database, never a name anyone could take
+// first in the shared temporary folder.
+QString fallbackSocketFolder(const QString& canonicalDatabase)
+{
+    return QFileInfo(canonicalDatabase).absolutePath() + QStringLiteral("/.corvantis-%1").arg(::geteuid());
+}
+
+// Makes the socket folder where it is the fallback, and checks it either
+// way; the reason when it cannot be used.
+std::optional<QString> prepareSocketFolder(const QString& folder)
+{
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+        return QStringLiteral("cannot create %1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    return notPrivate(folder);
 }
 
 } // namespace
 
 SingleInstance::SingleInstance(const QString& characterDatabase, QObject* parent)
-    : QObject(parent), name_(serverName(characterDatabase)), lock_(name_ + QStringLiteral(".lock"))
+    : QObject(parent), name_(serverName(characterDatabase)), lock_(lockFileName(characterDatabase))
 {
     // The lock is held for as long as the instance runs, however long; it is
     // stale only when the process that took it is gone.
@@ -56,15 +109,23 @@ SingleInstance::SingleInstance(const QString& characterDatabase, QObject* parent
 
 SingleInstance::~SingleInstance() = default;
 
+QString SingleInstance::socketFolder(const QString& characterDatabase)
+{
+    const QString runtime = privateRuntimeFolder();
+    return runtime.isEmpty() ? fallbackSocketFolder(canonicalDatabase(characterDatabase)) : runtime;
+}
+
 QString SingleInstance::serverName(const QString& characterDatabase)
 {
-    // The canonical path, so that two starts reaching the database through
-    // different links still meet.
-    const QFileInfo file(characterDatabase);
-    const QString canonical = file.canonicalFilePath();
-    const QByteArray path = (canonical.isEmpty() ? file.absoluteFilePath() : canonical).toUtf8();
+    const QByteArray path = canonicalDatabase(characterDatabase).toUtf8();
     const QByteArray hash = QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(16);
-    return QDir(socketFolder()).filePath(QStringLiteral("corvantis-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash)));
+    return QDir(socketFolder(characterDatabase))
+        .filePath(QStringLiteral("corvantis-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash)));
+}
+
+QString SingleInstance::lockFileName(const QString& characterDatabase)
+{
+    return canonicalDatabase(characterDatabase) + QStringLiteral(".instance.lock");
 }
 
 SingleInstance::Start SingleInstance::start(const QString& path)
@@ -73,6 +134,13 @@ SingleInstance::Start SingleInstance::start(const QString& path)
     if (message.isEmpty()) {
         qWarning("corvantis: the path %s is too long to hand over", qPrintable(path));
         message = encodeInstanceMessage(QString());
+    }
+    if (const auto unusable = prepareSocketFolder(QFileInfo(name_).absolutePath())) {
+        // The lock is still taken where it can be, so that a start that
+        // can reach its socket does not open the database beside this one.
+        lock_.tryLock(0);
+        qWarning("corvantis: %s, so this window runs without handing over or taking files", qPrintable(*unusable));
+        return Start::Running;
     }
     // The lock, not the socket, decides who runs: two starts at the same
     // moment cannot both take it, and a socket is only ever removed by the
@@ -88,6 +156,15 @@ SingleInstance::Start SingleInstance::start(const QString& path)
         if (lock_.error() != QLockFile::LockFailedError) {
             qWarning("corvantis: cannot create %s, so another start on the same character database would not be noticed",
                      qPrintable(lock_.fileName()));
+            return Start::Running;
+        }
+        // Someone else's lock or socket is no instance of this user's: the
+        // file is never sent to it, and its lock does not keep the user out.
+        std::optional<QString> foreign = notOwned(lock_.fileName());
+        if (!foreign)
+            foreign = notOwned(name_);
+        if (foreign) {
+            qWarning("corvantis: %s, so this window runs without handing over or taking files", qPrintable(*foreign));
             return Start::Running;
         }
         if (handOver(message, deadline))
@@ -143,17 +220,19 @@ void SingleInstance::acceptConnections()
 {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (received_.size() >= MaxClients) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
+        // Every connection is served: there is no number of idle ones that
+        // could keep a real start out, since each is dropped within a second.
         received_.insert(socket, {});
         connect(socket, &QObject::destroyed, this, [this, socket] { received_.remove(socket); });
         // Qt's own buffer is held to one message too, whatever a client sends.
         socket->setReadBufferSize(InstanceMaxMessageSize + 1);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
         // The event loop never waits for a slow client: it is cut off.
+        QTimer::singleShot(SilenceTimeoutMs, socket, [this, socket] {
+            const auto entry = received_.constFind(socket);
+            if (entry != received_.cend() && entry->isEmpty())
+                refuse(socket, QStringLiteral("nothing sent within %1 ms").arg(SilenceTimeoutMs));
+        });
         QTimer::singleShot(ClientTimeoutMs, socket, [this, socket] {
             if (received_.contains(socket))
                 refuse(socket, QStringLiteral("no whole message within %1 ms").arg(ClientTimeoutMs));

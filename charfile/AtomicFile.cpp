@@ -26,11 +26,43 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+#ifdef Q_OS_UNIX
+// A symbolic link someone else put in a folder anyone may write to, such as
+// /tmp, may point at any file of the user's; followed, a save would replace
+// that file. The kernel refuses to follow such a link when a program opens
+// it (fs.protected_symlinks), but a save resolves links itself and opens
+// their target, so the same rule is applied here to each link on the way:
+// refused in a sticky, world-writable folder unless the link is the user's
+// or the folder owner's.
+std::optional<QString> untrustedLink(const QString& path)
+{
+    QFileInfo file(path);
+    for (int depth = 0; depth < 128 && file.isSymLink(); ++depth) {
+        struct stat link {};
+        struct stat folder {};
+        if (::lstat(QFile::encodeName(file.absoluteFilePath()).constData(), &link) != 0 ||
+            ::stat(QFile::encodeName(file.absolutePath()).constData(), &folder) != 0)
+            return std::nullopt; // gone meanwhile: the save reports what it finds
+        const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+        if (shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid)
+            return QStringLiteral("%1 is a symbolic link another user put in %2, a folder anyone may write to, "
+                                  "and such a link is not followed")
+                .arg(file.absoluteFilePath(), file.absolutePath());
+        file.setFile(file.symLinkTarget());
+    }
+    return std::nullopt;
+}
+#endif
+
 // Only a regular file is replaced. Renaming over a FIFO or a device node
 // would swap whatever the user put there for a plain file, and a folder
 // cannot be saved over at all.
 std::optional<QString> refusal(const QString& path)
 {
+#ifdef Q_OS_UNIX
+    if (auto untrusted = untrustedLink(path))
+        return untrusted;
+#endif
     const QFileInfo existing(path);
     if (const auto notRegular = notRegularFile(existing))
         return QStringLiteral("it ") + *notRegular;

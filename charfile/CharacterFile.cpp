@@ -48,31 +48,35 @@ std::optional<int> rovanteerRankNumber(int rank)
     return std::nullopt;
 }
 
-// ---- writing -----------------------------------------------------------------
-
-namespace {
-
-// Characters XML 1.0 cannot carry at all, not even as a reference (control
-// characters pasted into the name field, say), are left out: written, they
-// would make a file that no reader accepts.
-QString xmlSafe(const QString& text)
+QString storableText(const QString& text, qsizetype maxLength)
 {
+    // Characters XML 1.0 cannot carry at all, not even as a reference
+    // (control characters pasted into the name field, say), are left out:
+    // written, they would make a file that no reader accepts.
     QString safe;
     safe.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    qsizetype codePoints = 0;
+    for (qsizetype i = 0; i < text.size() && (maxLength < 0 || codePoints < maxLength); ++i) {
         const QChar c = text[i];
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             safe += c;
             safe += text[++i];
+            ++codePoints;
             continue;
         }
         const char16_t u = c.unicode();
         const bool allowed = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF) || (u >= 0xE000 && u <= 0xFFFD);
-        if (allowed)
+        if (allowed) {
             safe += c;
+            ++codePoints;
+        }
     }
     return safe;
 }
+
+// ---- writing -----------------------------------------------------------------
+
+namespace {
 
 QString yesNo(bool value)
 {
@@ -89,7 +93,7 @@ public:
     void start(const char* name) { xml_.writeStartElement(QLatin1String(name)); }
     void end() { xml_.writeEndElement(); }
     void empty(const char* name) { xml_.writeEmptyElement(QLatin1String(name)); }
-    void attribute(const char* name, const QString& value) { xml_.writeAttribute(QLatin1String(name), xmlSafe(value)); }
+    void attribute(const char* name, const QString& value) { xml_.writeAttribute(QLatin1String(name), storableText(value)); }
     void attribute(const char* name, int value) { attribute(name, QString::number(value)); }
     void attribute(const char* name, bool value) { attribute(name, yesNo(value)); }
     void list(const char* container, const char* element, const char* count, const std::vector<CountedName>& rows)
@@ -277,23 +281,35 @@ LogShape logShape(const QString& text)
     return shape;
 }
 
-// The journal, if it is one the program could have written: lines of
-// printable text within the limits. Otherwise it is dropped and the
-// character opens without it.
+// The journal, if it is one the program could have written: lines within
+// the limits, of characters a name can hold (any but control characters,
+// tab aside: a line break in a name is written as an escape). Otherwise it
+// is dropped and the character opens without it.
 void readJournal(const QString& text, CharacterRecord& r)
 {
-    const LogShape shape = logShape(text);
-    const bool printable = std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c == QLatin1Char('\n') || (c.isPrint() && c != QChar::ReplacementCharacter);
-    });
-    if (shape.lines > MaxJournalLines)
+    qsizetype lines = text.isEmpty() ? 0 : 1;
+    qsizetype longest = 0;
+    qsizetype length = 0;
+    bool writable = true;
+    for (const char32_t c : QStringView(text).toUcs4()) {
+        if (c == U'\n') {
+            ++lines;
+            length = 0;
+            continue;
+        }
+        longest = std::max(longest, ++length);
+        writable = writable && (c == U'\t' || (c >= 0x20 && (c < 0x7F || c > 0x9F)));
+    }
+    if (text.endsWith(QLatin1Char('\n')))
+        --lines;
+    if (lines > MaxJournalLines)
         r.journalDropped = QStringLiteral("its journal has %1 lines, more than any career writes (at most %2)")
-                               .arg(shape.lines)
+                               .arg(lines)
                                .arg(MaxJournalLines);
-    else if (shape.longest > MaxJournalLineLength)
+    else if (longest > MaxJournalLineLength)
         r.journalDropped =
-            QStringLiteral("its journal has a line of %1 characters (at most %2)").arg(shape.longest).arg(MaxJournalLineLength);
-    else if (!printable)
+            QStringLiteral("its journal has a line of %1 characters (at most %2)").arg(longest).arg(MaxJournalLineLength);
+    else if (!writable)
         r.journalDropped = QStringLiteral("its journal holds characters no journal writes");
     else
         r.journal = text;
@@ -349,6 +365,8 @@ ReadResult read(const QByteArray& bytes, const QString& fileName)
     for (int i = 0; i < 6; ++i)
         r.characteristics[static_cast<size_t>(i)] = character.attribute(CharacteristicKeys[i]);
     r.age = character.attribute("age");
+    r.apparentAge = character.attribute("apparent_age");
+    r.psionicsTrained = yes(character, "psionics_trained");
     r.collegeGrad = yes(character, "college_grad");
     r.collegeHonors = r.collegeGrad && yes(character, "college_honors");
     r.cash = leadingInt(character.attribute("cash"));

@@ -45,10 +45,21 @@ inline constexpr int MaxAdditions = 400;
 inline constexpr int MaxLogLines = 5000;
 inline constexpr int MaxLogLineLength = 500;
 
+// The name field takes as many characters as a line edit holds: far more than
+// any name, and the journal's limit on a line leaves room for it escaped.
+inline constexpr int MaxNameLength = 32767;
 // A character's journal holds a line for each action and its dice: a long
-// career writes a few hundred, none more than a hundred characters.
-inline constexpr int MaxJournalLines = 3000;
-inline constexpr int MaxJournalLineLength = 500;
+// career writes a few hundred, none but a name more than a hundred
+// characters. A player who changes a choice back and forth, or takes steps
+// back, writes more: the limits leave room for thousands of such lines, and
+// what replaying them costs is bounded where they are replayed.
+inline constexpr int MaxJournalLines = 30000;
+inline constexpr int MaxJournalLineLength = 2 * MaxNameLength + 40;
+
+// The text with what a character file cannot carry left out (control
+// characters but tab and line breaks, unpaired surrogates, U+FFFE and
+// U+FFFF), cut to at most `maxLength` code points.
+QString storableText(const QString& text, qsizetype maxLength = -1);
 
 // Value encodings.
 int unhx(const QString& text);       // "0"-"9", "A"-"F"; anything else 0

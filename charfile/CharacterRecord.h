@@ -23,6 +23,10 @@ struct CharacterRecord {
     // pseudo-hexadecimal character each.
     std::array<QString, 6> characteristics;
     QString age;
+    // Written as the age and "No"; read back only to be compared, so that a
+    // file changed there no longer passes for the character its journal makes.
+    QString apparentAge;
+    bool psionicsTrained = false;
     bool collegeGrad = false;
     bool collegeHonors = false;
     int cash = 0;

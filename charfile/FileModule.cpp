@@ -70,6 +70,7 @@ CharacterRecord FileModule::gather()
     for (size_t i = 0; i < 6; ++i)
         r.characteristics[i] = Hx(store_.GetInt(Characteristics[i].attribute));
     r.age = fields_.fieldText(QStringLiteral("AgeText"));
+    r.apparentAge = r.age;
     r.collegeGrad = store_.GetBool(Flag::College);
     r.collegeHonors = r.collegeGrad && store_.GetBool(Flag::Honors);
     r.cash = store_.GetInt(Number::Cash);

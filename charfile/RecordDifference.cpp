@@ -60,7 +60,9 @@ std::optional<QString> firstDifference(const CharacterRecord& f, const Character
     for (size_t i = 0; i < 6; ++i)
         if ((d = differ(characteristicNames[i], f.characteristics[i], r.characteristics[i])))
             return d;
-    if ((d = differ("age", f.age, r.age)) || (d = differ("college_grad", f.collegeGrad, r.collegeGrad)) ||
+    if ((d = differ("age", f.age, r.age)) || (d = differ("apparent_age", f.apparentAge, r.apparentAge)) ||
+        (d = differ("psionics_trained", f.psionicsTrained, r.psionicsTrained)) ||
+        (d = differ("college_grad", f.collegeGrad, r.collegeGrad)) ||
         (d = differ("college_honors", f.collegeHonors, r.collegeHonors)) || (d = differ("cash", f.cash, r.cash)) ||
         (d = differ("retired", f.retired, r.retired)) || (d = differ("pension", f.pension, r.pension)) ||
         (d = differ("pension_amount", f.pensionAmount, r.pensionAmount)) ||

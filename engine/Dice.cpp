@@ -25,6 +25,11 @@ int Dice::roll()
 
 int Dice::draw()
 {
+    if (!again_.empty()) {
+        const int face = again_.front();
+        again_.pop_front();
+        return face;
+    }
     if (!queued_.empty()) {
         const int face = queued_.front();
         queued_.pop_front();

@@ -197,8 +197,12 @@ Script::Answer Script::runMenuCommand(const QString& rest)
         main_.action([&] { shell_._ShowSkillsMenuItem_Action(); });
     else if (rest == QLatin1String("AboutMenuItem"))
         main_.action([&] { shell_._AboutMenuItem_Action(); });
+    else if (rest == QLatin1String("UndoKeepsDiceMenuItem"))
+        main_.setUndoKeepsDice(!main_.undoKeepsDice()); // a checkable item: each use turns it over
     else
-        return QStringLiteral("no menu command %1 (ShowLogMenuItem, ShowSkillsMenuItem, AboutMenuItem)").arg(rest);
+        return QStringLiteral("no menu command %1 (ShowLogMenuItem, ShowSkillsMenuItem, AboutMenuItem, "
+                              "UndoKeepsDiceMenuItem)")
+            .arg(rest);
     return {};
 }
 

@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <csignal>
 #include <cstdio>
@@ -44,6 +46,7 @@ struct Arguments {
     QString script;
     bool batch = false;
     bool verify = false; // the script names a character file to check
+    bool json = false;   // verify's verdict as JSON
     int count = 1;
     QString outDir;
     bool pdf = false;
@@ -79,6 +82,8 @@ struct Options {
                                   QStringLiteral("auto: serves in this navy only: imperial, subsector or planetary "
                                                  "(default: any)."),
                                   QStringLiteral("NAME")};
+    const QCommandLineOption json{QStringLiteral("json"),
+                                  QStringLiteral("verify: prints the verdict as one JSON object, with the counts.")};
     const QCommandLineOption names{QStringLiteral("names"),
                                    QStringLiteral("auto: on (the default) names each character, off leaves the "
                                                   "names blank."),
@@ -98,7 +103,7 @@ void describe(QCommandLineParser& parser, const Options& options)
                                  QStringLiteral("The script, auto for batch generation, or verify and a file."),
                                  QStringLiteral("SCRIPT|auto|verify FILE"));
     parser.addOptions({options.seed, options.resources, options.chardata, options.count, options.out, options.pdf,
-                       options.policy, options.navy, options.names});
+                       options.policy, options.navy, options.names, options.json});
 }
 
 // The navies as --navy names them, in the order of the enlistment page.
@@ -138,6 +143,9 @@ std::optional<QString> read(const QCommandLineParser& parser, const Options& opt
             if (parser.isSet(*batchOnly))
                 return QStringLiteral("--%1 is for auto only").arg(batchOnly->names().front());
     }
+    parsed.json = parser.isSet(options.json);
+    if (parsed.json && !parsed.verify)
+        return QStringLiteral("--json is for verify only");
     if (parser.isSet(options.seed)) {
         bool ok = false;
         parsed.seed = parser.value(options.seed).toULongLong(&ok);
@@ -286,17 +294,37 @@ int verifyFile(const Arguments& args, const QString& resources, const QString& c
         return WrongArguments;
     }
     const JournalCheck& check = main.journalCheck();
+    if (args.json) {
+        static const char* const results[] = {"no journal", "verified", "differs"};
+        QJsonObject verdict{{QStringLiteral("result"), QLatin1String(results[static_cast<int>(check.result)])},
+                            {QStringLiteral("verdict"), check.verdict()},
+                            {QStringLiteral("detail"), check.detail}};
+        if (check.result == JournalCheck::Result::Verified) {
+            verdict.insert(QStringLiteral("dice"), check.tally.dice);
+            verdict.insert(QStringLiteral("steps_taken_back"), check.tally.takenBack);
+            verdict.insert(QStringLiteral("deaths_taken_back"), check.tally.deaths);
+            verdict.insert(QStringLiteral("dice_rolled_again"), check.tally.rolledAgain);
+        }
+        std::printf("%s\n", QJsonDocument(verdict).toJson(QJsonDocument::Compact).constData());
+    }
     switch (check.result) {
     case JournalCheck::Result::Verified:
-        std::printf("verified: %d dice\n", check.dice);
+        if (!args.json) {
+            // "verified: 97 dice", and after an undo what the window says of it.
+            const QString verdict = check.verdict();
+            const qsizetype steps = verdict.indexOf(QLatin1Char(';'));
+            std::printf("verified: %d dice%s\n", check.tally.dice, steps < 0 ? "" : qPrintable(verdict.mid(steps)));
+        }
         return 0;
     case JournalCheck::Result::Differs:
-        std::printf("differs: %s\n", qPrintable(check.detail));
+        if (!args.json)
+            std::printf("differs: %s\n", qPrintable(check.detail));
         return 1;
     case JournalCheck::Result::NoJournal:
         break;
     }
-    std::printf("no journal\n");
+    if (!args.json)
+        std::printf("no journal\n");
     return WrongArguments;
 }
 

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -28,18 +29,24 @@ constexpr int BusyTimeoutMs = 500;
 // made one of them give up, the others fail at once instead of each waiting
 // again, so a stuck lock costs the user half a second, not half a minute.
 constexpr auto BusyMemory = std::chrono::seconds(1);
-std::chrono::steady_clock::time_point lastGaveUp;
+// When that last happened, in ticks of the steady clock; zero for never.
+// A batch's workers open and use connections on threads of their own, so
+// the moment is written and read from any of them at once.
+std::atomic<std::chrono::steady_clock::rep> lastGaveUp{0};
 
 void noteFailure(sqlite3* db)
 {
     if (db != nullptr && (sqlite3_errcode(db) == SQLITE_BUSY || sqlite3_errcode(db) == SQLITE_LOCKED))
-        lastGaveUp = std::chrono::steady_clock::now();
+        lastGaveUp.store(std::chrono::steady_clock::now().time_since_epoch().count(), std::memory_order_relaxed);
 }
 
 int busyTimeout()
 {
-    const bool recentlyGaveUp = lastGaveUp.time_since_epoch().count() != 0 &&
-                                std::chrono::steady_clock::now() - lastGaveUp < BusyMemory;
+    const auto gaveUp = lastGaveUp.load(std::memory_order_relaxed);
+    const bool recentlyGaveUp = gaveUp != 0 &&
+                                std::chrono::steady_clock::now() -
+                                        std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(gaveUp)) <
+                                    BusyMemory;
     return recentlyGaveUp ? 0 : BusyTimeoutMs;
 }
 

@@ -2,11 +2,16 @@
 // locked by a second instance, corrupt, not a database at all. Each gives the
 // "Database Error: " box and the program carries on; two instances at once,
 // or a kill in the middle of a career, leave a database that is whole.
+#include "store/Sqlite.h"
 #include "tests/Fixtures.h"
 #include "tests/PlayRunner.h"
 
 #include <QFileInfo>
 #include <QThread>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -217,6 +222,39 @@ TEST(DatabaseFaults, ADatabaseLockedByAnotherInstanceIsReportedNotWaitedOnForeve
             << qPrintable(messages[0].toString());
         EXPECT_EQ(integrity(resources.path(file)), "ok");
     }
+}
+
+// A batch's workers each open connections on threads of their own, and a
+// busy database makes every one of them give up and remember it. Plainly
+// this shows the lock reported on each thread; under `make tsan` it also
+// shows that the memory of the lock is shared without a data race.
+TEST(DatabaseFaults, ConnectionsOnManyThreadsGiveUpOnABusyDatabaseTogether)
+{
+    Resources resources;
+    const QString path = resources.path("staticdata.rsd");
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &holder, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    constexpr int Threads = 4;
+    constexpr int Tries = 5;
+    std::atomic<int> refused{0};
+    std::vector<std::thread> threads;
+    threads.reserve(Threads);
+    for (int t = 0; t < Threads; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < Tries; ++i) {
+                sqlite::Connection db(path, sqlite::Access::ReadOnly, nullptr);
+                auto row = db.query("SELECT count(*) FROM sqlite_master");
+                if (db.isOpen() && !row.next())
+                    ++refused;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_EQ(refused, Threads * Tries);
 }
 
 TEST(DatabaseFaults, TwoInstancesAtOnceLeaveTheCharacterDatabaseWhole)

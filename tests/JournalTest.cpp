@@ -132,7 +132,7 @@ TEST(Journal, OpeningAFileReplaysItsJournalAndFindsTheSameCharacter)
         for (const QString& line : played.main.characterJournal().split(QLatin1Char('\n')))
             if (line.startsWith(QLatin1String("dice ")))
                 dice += line.count(QLatin1Char(' '));
-        EXPECT_EQ(main.journalCheck().dice, dice) << seed;
+        EXPECT_EQ(main.journalCheck().tally.dice, dice) << seed;
         EXPECT_EQ(main.form().currentPage(), Page::Final);
     }
     // An undo after opening goes back into the file's journal: the window as
@@ -155,7 +155,11 @@ TEST(Journal, OpeningAFileReplaysItsJournalAndFindsTheSameCharacter)
     };
     const Case tampered[] = {
         {cash, "cash=\"99999\"", JournalCheck::Result::Differs, "cash: 99999 in the file", "Edited outside the program"},
-        {"<journal", "<x_journal", JournalCheck::Result::NoJournal, "", ""},
+        {"<journal", "<x_journal", JournalCheck::Result::NoJournal, "", "No journal: not checked"},
+        {"apparent_age=\"", "apparent_age=\"9", JournalCheck::Result::Differs, "apparent_age: \"9",
+         "Edited outside the program"},
+        {"psionics_trained=\"No\"", "psionics_trained=\"Yes\"", JournalCheck::Result::Differs,
+         "psionics_trained: yes in the file, no replayed", "Edited outside the program"},
     };
     for (const Case& c : tampered) {
         const QString path = folder.filePath(QStringLiteral("tampered.vcx2"));

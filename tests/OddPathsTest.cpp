@@ -129,6 +129,59 @@ TEST(OddPaths, ASaveThroughALinkReplacesItsTargetWithItsPermissions)
     EXPECT_EQ(entries(dir.path()), QStringList({"link.vcx2", "new.vcx2", "real.vcx2"})) << "no temporary file left";
 }
 
+// A link in a folder anyone may write to, such as /tmp, is followed only
+// when it is the user's or the folder owner's, as the kernel follows one:
+// another user's link there would make a save replace any file of the
+// user's. Links elsewhere are followed as always.
+TEST(OddPaths, AnotherUsersLinkInASharedStickyFolderIsNotFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a link that belongs to another user";
+    constexpr uid_t Other = 65534; // nobody
+    const struct {
+        const char* what;
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool followed;
+    } cases[] = {
+        {"another user's link in a sticky folder anyone may write to", 01777, 0, Other, false},
+        {"the user's own link there", 01777, 0, 0, true},
+        {"the folder owner's link there", 01777, Other, Other, true},
+        {"another user's link in a folder that is not sticky", 0777, 0, Other, true},
+        {"another user's link in a sticky folder only its owner writes", 01755, 0, Other, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        QTemporaryDir shared;
+        const QString important = home.filePath(QStringLiteral("important.txt"));
+        QFile file(important);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("the user's own words") > 0);
+        file.close();
+        const QString link = shared.filePath(QStringLiteral("x.json"));
+        ASSERT_TRUE(QFile::link(important, link));
+        const QByteArray folder = QFile::encodeName(shared.path());
+        ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), c.linkOwner, c.linkOwner), 0);
+        ASSERT_EQ(::chown(folder.constData(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(::chmod(folder.constData(), c.folderMode), 0);
+
+        const auto refused = writeFileAtomically(link, "an export");
+        EXPECT_EQ(::chown(folder.constData(), 0, 0), 0); // so the folder goes as it came
+        if (c.followed) {
+            EXPECT_EQ(refused, std::nullopt);
+            EXPECT_EQ(contents(important), "an export");
+        } else {
+            ASSERT_TRUE(refused.has_value());
+            EXPECT_EQ(*refused, QStringLiteral("%1 is a symbolic link another user put in %2, a folder anyone may write "
+                                               "to, and such a link is not followed")
+                                    .arg(link, shared.path()));
+            EXPECT_EQ(contents(important), "the user's own words");
+            EXPECT_EQ(typeOf(link), S_IFLNK);
+        }
+    }
+}
+
 // Two instances saving the same file at once: each save finishes, whichever
 // lands last is the file, and nothing is left beside it. A save cleaning up
 // after a killed one once removed the other's name in flight.

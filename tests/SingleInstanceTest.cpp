@@ -17,12 +17,21 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtEndian>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
+#include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -51,13 +60,9 @@ public:
         QFile(database()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
-    // An instance ended by a signal leaves its lock and socket, outside the
-    // bundle's folder; its processes are gone by now.
-    ~Bundle()
-    {
-        QFile::remove(serverName());
-        QFile::remove(serverName() + QStringLiteral(".lock"));
-    }
+    // An instance ended by a signal leaves its socket, which may be in the
+    // runtime folder, outside the bundle's; its processes are gone by now.
+    ~Bundle() { QFile::remove(serverName()); }
 
     QString program() const { return dir_.filePath(QStringLiteral("bin/corvantis")); }
     QString database() const { return dir_.filePath(QStringLiteral("Resources/chardata.rsd")); }
@@ -92,6 +97,33 @@ public:
 
 private:
     QTemporaryDir dir_;
+};
+
+// The runtime folder this process and the starts it makes see, for a while:
+// a path, or none at all (an su shell, a cron job).
+class RuntimeFolder {
+public:
+    explicit RuntimeFolder(const QString& folder)
+        : saved_(qgetenv("XDG_RUNTIME_DIR")), had_(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+    {
+        if (folder.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+    }
+    ~RuntimeFolder()
+    {
+        if (had_)
+            qputenv("XDG_RUNTIME_DIR", saved_);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+    }
+    RuntimeFolder(const RuntimeFolder&) = delete;
+    RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+
+private:
+    QByteArray saved_;
+    bool had_;
 };
 
 bool running(const QProcess& process)
@@ -289,6 +321,199 @@ TEST(SingleInstance, TheRunningInstanceTurnsAwayWhatIsNotAWholeValidMessage)
     EXPECT_TRUE(waitUntil([&] { return client.bytesAvailable() > 0 && asked.size() == 1; }));
     EXPECT_EQ(client.readAll(), QByteArray(1, InstanceAccepted));
     EXPECT_EQ(asked, QStringList{path});
+}
+
+// The lock lives beside the database, so two starts whose environments name
+// different runtime folders (a desktop session and an su or ssh shell) still
+// meet on it: the second cannot reach the first's socket, but it does not
+// open the same database beside it either.
+TEST(SingleInstance, StartsWithDifferentRuntimeFoldersDoNotBothRun)
+{
+    Bundle bundle;
+    QTemporaryDir desktop; // made closed to others, as a runtime folder is
+    QTemporaryDir shell;
+    std::unique_ptr<QProcess> first;
+    {
+        const RuntimeFolder folder(desktop.path());
+        first = bundle.start();
+        ASSERT_TRUE(bundle.waitListening()) << qPrintable(finished(*first));
+    }
+    const RuntimeFolder folder(shell.path());
+    const auto second = bundle.start();
+    ASSERT_TRUE(second->waitForFinished(InstanceWaitMs)) << "a second window runs on the same database";
+    EXPECT_EQ(second->exitCode(), 1) << qPrintable(finished(*second));
+    EXPECT_TRUE(running(*first)) << qPrintable(finished(*first));
+    stop(*first);
+}
+
+// Connections that send nothing are served at once and dropped soon, so
+// however many a process of the user's keeps open, a real start gets in.
+TEST(SingleInstance, IdleConnectionsDoNotKeepAStartOut)
+{
+    QTemporaryDir dir;
+    SingleInstance instance(dir.filePath("chardata.rsd"));
+    ASSERT_EQ(instance.start(QString()), SingleInstance::Start::Running);
+    QStringList asked;
+    QObject::connect(&instance, &SingleInstance::activationRequested, [&](const QString& path) { asked << path; });
+    const QString name = SingleInstance::serverName(dir.filePath("chardata.rsd"));
+
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < 20; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(name);
+        ASSERT_TRUE(idle.back()->waitForConnected(InstanceWaitMs)) << i;
+    }
+    waitUntil([] { return false; }, 100); // the instance has seen them all
+
+    const QString path = QStringLiteral("/home/kira/kira.vcx2");
+    QLocalSocket client;
+    client.connectToServer(name);
+    ASSERT_TRUE(client.waitForConnected(InstanceWaitMs));
+    client.write(encodeInstanceMessage(path));
+    EXPECT_TRUE(waitUntil([&] { return client.bytesAvailable() > 0 && asked.size() == 1; })) << "the start was kept out";
+    EXPECT_EQ(client.readAll(), QByteArray(1, InstanceAccepted));
+    EXPECT_EQ(asked, QStringList{path});
+    EXPECT_TRUE(waitUntil([&] {
+        return std::all_of(idle.begin(), idle.end(),
+                           [](const auto& socket) { return socket->state() == QLocalSocket::UnconnectedState; });
+    })) << "idle connections kept open";
+}
+
+// A user of its own for a test, made where the test runs as root and
+// removed after it; anything it leaves is found by its uid.
+class AnotherUser : public ::testing::Test {
+public:
+    // Gives path to the other user, as if that user had made it.
+    void give(const QString& path) const
+    {
+        ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), uid_, gid_), 0) << qPrintable(path);
+    }
+
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "only root can make a second user to own the files another user would plant";
+        name_ = QStringLiteral("cvtest%1").arg(::getpid());
+        const int made = QProcess::execute(QStringLiteral("useradd"),
+                                           {"--system", "--no-create-home", "--shell", "/usr/sbin/nologin", name_});
+        ASSERT_EQ(made, 0) << "useradd failed";
+        const passwd* entry = ::getpwnam(qPrintable(name_));
+        ASSERT_NE(entry, nullptr);
+        uid_ = entry->pw_uid;
+        gid_ = entry->pw_gid;
+    }
+    void TearDown() override
+    {
+        if (uid_ != 0)
+            QProcess::execute(QStringLiteral("userdel"), {name_});
+    }
+    QString name_;
+    uid_t uid_ = 0;
+    gid_t gid_ = 0;
+};
+
+// A socket file listening at path, whose connections are never taken:
+// the descriptor, or -1.
+int listeningSocket(const QString& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (fd < 0 || size_t(name.size()) >= sizeof address.sun_path)
+        return -1;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Where the environment names no runtime folder, another user once could
+// take the lock and socket names in the shared temporary folder first, and
+// so stop every start of the victim or receive the files it was given.
+// Neither is in that folder now, and nothing there is sent a file.
+TEST_F(AnotherUser, ALockAndSocketInTheSharedTemporaryFolderAreNotTheInstance)
+{
+    const RuntimeFolder none({});
+    Bundle bundle;
+    const QString squatted = QDir(QDir::tempPath()).filePath(QFileInfo(bundle.serverName()).fileName());
+    EXPECT_NE(QFileInfo(bundle.serverName()).absolutePath(), QDir::tempPath());
+    const int squatter = listeningSocket(squatted);
+    ASSERT_GE(squatter, 0) << qPrintable(squatted);
+    const auto closeSquatter = qScopeGuard([&] {
+        ::close(squatter);
+        QFile::remove(squatted);
+        QFile::remove(squatted + ".lock");
+    });
+    give(squatted);
+    // A lock that never looks stale: a process that lives, on another host.
+    QFile lock(squatted + ".lock");
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(::getpid()) + "\ncorvantis\nsomewhere-else\n");
+    lock.close();
+    give(lock.fileName());
+
+    QTemporaryDir files;
+    const auto victim = bundle.start({files.filePath("kira.vcx2")});
+    EXPECT_TRUE(bundle.waitListening()) << qPrintable(finished(*victim));
+    EXPECT_TRUE(running(*victim)) << qPrintable(finished(*victim));
+    EXPECT_LT(::accept(squatter, nullptr, nullptr), 0) << "the start connected to another user's socket";
+    stop(*victim);
+}
+
+// A lock or socket folder that is not the user's own, or a socket folder
+// open to others, is not trusted: the start says why and runs on its own
+// rather than waiting on it or sending it anything.
+TEST_F(AnotherUser, ALockOrSocketFolderNotTheUsersOwnIsReportedAndTheWindowRuns)
+{
+    const RuntimeFolder none({});
+    const struct {
+        const char* what;
+        std::function<void(const Bundle&, const AnotherUser&)> plant;
+        const char* said;
+    } cases[] = {
+        {"another user's lock beside the database",
+         [](const Bundle& bundle, const AnotherUser& other) {
+             QFile lock(SingleInstance::lockFileName(bundle.database()));
+             ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+             lock.write(QByteArray::number(::getpid()) + "\ncorvantis\nsomewhere-else\n");
+             lock.close();
+             other.give(lock.fileName());
+         },
+         "belongs to another user"},
+        {"another user's socket folder",
+         [](const Bundle& bundle, const AnotherUser& other) {
+             const QString folder = SingleInstance::socketFolder(bundle.database());
+             ASSERT_EQ(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+             other.give(folder);
+         },
+         "belongs to another user"},
+        {"the user's socket folder, open to others",
+         [](const Bundle& bundle, const AnotherUser&) {
+             const QString folder = SingleInstance::socketFolder(bundle.database());
+             ASSERT_EQ(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+             ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+         },
+         "is open to other users (mode 755, not 700)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bundle bundle;
+        c.plant(bundle, *this);
+        const auto start = bundle.start();
+        QString err;
+        EXPECT_TRUE(waitUntil([&] {
+            err += QString::fromUtf8(start->readAllStandardError());
+            return err.contains(c.said) || !running(*start);
+        }));
+        EXPECT_TRUE(err.contains(c.said)) << qPrintable(err);
+        EXPECT_TRUE(err.contains("runs without handing over or taking files")) << qPrintable(err);
+        EXPECT_TRUE(running(*start)) << qPrintable(finished(*start));
+        stop(*start);
+    }
 }
 
 // Help and version print and end; a wrong argument prints its reason and

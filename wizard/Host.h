@@ -51,6 +51,16 @@ public:
         return std::nullopt;
     }
 
+    // A replay (an undo, or an opened file's journal being checked) has
+    // replayed `done` of about `total` steps: the window keeps itself drawn
+    // and, once it takes a while, shows how far it has come. Called with 0
+    // as the replay starts and with done equal to total as it ends.
+    virtual void replayProgress(long long done, long long total)
+    {
+        (void)done;
+        (void)total;
+    }
+
     virtual WeaponChoice pickWeapon(const QStringList& weapons, const std::function<QString(const QString&)>& describe,
                                     const std::function<bool(const QString&)>& held) = 0;
 };

@@ -1,5 +1,6 @@
 #include "wizard/Main.h"
 
+#include "charfile/CharacterFile.h"
 #include "engine/Characteristics.h"
 #include "engine/Hex.h"
 #include "wizard/Controls.h"
@@ -287,9 +288,12 @@ bool Main::usable(const Control& control) const
     return placard == nullptr || placard->visible();
 }
 
-void Main::type(const QString& name, const QString& text)
+void Main::type(const QString& name, const QString& typed)
 {
-    userAction(QStringLiteral("name ") + text, [&] {
+    // The name holds what a character file can carry, no longer than the
+    // field takes: so a journal that types it makes the same name again.
+    const QString text = charfile::storableText(typed, charfile::MaxNameLength);
+    userAction(journal::nameLine(text), [&] {
         form_.atName(name).setCaption(text);
         ++changes_;
     });

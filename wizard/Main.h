@@ -160,6 +160,15 @@ public:
     // drew. Later rolls are new rolls. False when there is no step to take back.
     bool undo();
     bool canUndo() const;
+    // "Undo Keeps the Dice": while on, the dice an undone step drew are
+    // served again before new ones, so an undo changes a choice and never
+    // luck. Lasts until the program quits.
+    void setUndoKeepsDice(bool on);
+    bool undoKeepsDice() const { return keepDice_; }
+    // What the journal of the character on screen tells of how it was made.
+    JournalTally characterTally() const;
+    // The character on screen has died.
+    bool characterDied() const;
     // Takes the last undone step again, with the dice and answers it had;
     // false when there is none. Any other action forgets what was undone.
     bool redo();
@@ -197,6 +206,13 @@ private:
     // Replays the steps from a fresh start; false (and why) at the first
     // step that cannot be replayed or draws other dice than it holds.
     bool replaySteps(const std::vector<JournalStep>& steps, QString* error);
+    // Replays steps in the order they were taken, undos among them, each
+    // undo by replaying the steps still standing; notes on each step
+    // whether it changed the character and on each undo whether the
+    // character had died. False, and why, at the first that fails.
+    bool replayChronicle(std::vector<JournalStep>& steps, QString* error);
+    // Counts replayed actions for the host's progress.
+    void replayed(long long steps = 1);
     // Checks an opened file's journal against its character; the journal's
     // steps become the character's, or the file's character is shown as read.
     JournalCheck checkJournal(const CharacterRecord& record);
@@ -302,8 +318,12 @@ private:
     Host& host_;
     std::vector<JournalStep> journal_;
     std::vector<std::vector<JournalStep>> undone_; // each undo's steps, the last undone last
-    std::optional<JournalStep> step_;              // the step being recorded
-    std::vector<int> drawn_;                       // the dice it drew
+    std::vector<JournalStep> pending_;             // taken back since the last step, for the next step to keep
+    bool keepDice_ = false;
+    long long replayDone_ = 0;
+    long long replayTotal_ = 0;
+    std::optional<JournalStep> step_; // the step being recorded
+    std::vector<int> drawn_;          // the dice it drew
     bool replaying_ = false;
     std::deque<QString> replayPicks_;
     std::deque<Host::WeaponChoice> replayWeapons_;

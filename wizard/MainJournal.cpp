@@ -14,7 +14,8 @@ namespace {
 bool isHeaderStep(const JournalStep& step)
 {
     return !step.opened &&
-           (step.action.startsWith(QLatin1String("name ")) || step.action.startsWith(QLatin1String("select SexRadioButton ")) ||
+           (step.action.startsWith(QLatin1String("name ")) || step.action.startsWith(QLatin1String("name-escaped ")) ||
+            step.action.startsWith(QLatin1String("select SexRadioButton ")) ||
             step.action.startsWith(QLatin1String("popup HomeTLPopupMenu ")));
 }
 
@@ -31,11 +32,14 @@ void Main::userAction(const QString& line, const std::function<void()>& body)
             return;
         }
         QStringList header;
-        if (line == QLatin1String("roll"))
-            header << QStringLiteral("name ") + form_.at(ctl::NameText).caption()
+        if (line == QLatin1String("roll")) {
+            // Dice kept from an undo were the last character's luck.
+            dice_.forgetServedAgain();
+            header << journal::nameLine(form_.at(ctl::NameText).caption())
                    << QStringLiteral("sex ") +
                           (selectedSex() == Sex::Female ? QStringLiteral("Female") : QStringLiteral("Male"))
                    << QStringLiteral("tl ") + homeTechLevelText();
+        }
         const int changesBefore = changes_;
         step_ = JournalStep{};
         drawn_.clear();
@@ -51,10 +55,11 @@ void Main::finishStep(const QString& line, QStringList header, int changesBefore
     JournalStep step = std::move(*step_);
     step_.reset();
     const bool changed = changes_ != changesBefore;
+    const bool choice = line.startsWith(QLatin1String("select")) || line.startsWith(QLatin1String("check")) ||
+                        line.startsWith(QLatin1String("popup"));
     // A press that changed nothing and rolled nothing did nothing: a Roll
     // the player took back at the discard question.
-    if (!changed && drawn_.empty() && !line.startsWith(QLatin1String("select")) && !line.startsWith(QLatin1String("check")) &&
-        !line.startsWith(QLatin1String("popup")))
+    if (!changed && drawn_.empty() && !choice)
         return;
     if (!drawn_.empty()) {
         QStringList faces;
@@ -65,20 +70,34 @@ void Main::finishStep(const QString& line, QStringList header, int changesBefore
     step.given = header + step.given;
     step.action = line;
     step.changed = changed;
+    step.before = std::exchange(pending_, {});
     undone_.clear(); // a new step: what was undone cannot come back exactly
     // The name, sex and tech level set just before a "Roll" are where the
     // new character starts: its step holds them.
     if (line == QLatin1String("roll")) {
-        while (!journal_.empty() && isHeaderStep(journal_.back()))
+        while (!journal_.empty() && isHeaderStep(journal_.back())) {
+            JournalStep typed = std::move(journal_.back());
             journal_.pop_back();
+            typed.before.insert(typed.before.end(), step.before.begin(), step.before.end());
+            step.before = std::move(typed.before);
+        }
         forgetOldCharacters();
     }
-    // Typing the name is one step however many keys it took.
-    const bool typing = line.startsWith(QLatin1String("name "));
-    if (typing && !journal_.empty() && journal_.back().action.startsWith(QLatin1String("name ")))
+    // Typing the name is one step however many keys it took, and choosing
+    // on one control one step however often the choice changed before the
+    // next press: only the last answer counts.
+    const auto control = [](const QString& action) { return action.section(QLatin1Char(' '), 0, 1); };
+    const bool typing = line.startsWith(QLatin1String("name ")) || line.startsWith(QLatin1String("name-escaped "));
+    const bool merges = !journal_.empty() &&
+                        (typing ? journal_.back().action.startsWith(QLatin1String("name"))
+                                : choice && !changed && step.given.isEmpty() && !journal_.back().changed &&
+                                      journal_.back().given.isEmpty() && control(journal_.back().action) == control(line));
+    if (merges && step.before.empty()) {
+        step.before = std::move(journal_.back().before);
         journal_.back() = std::move(step);
-    else
+    } else {
         journal_.push_back(std::move(step));
+    }
 }
 
 // A sitting of a thousand characters (a batch) would keep every step of
@@ -117,7 +136,29 @@ QString Main::characterJournal() const
     const std::size_t start = journal::characterStart(journal_);
     if (start >= journal_.size() || journal_[start].opened || !journal_[start].startsCharacter())
         return {};
-    return journal::script({journal_.begin() + static_cast<std::ptrdiff_t>(start), journal_.end()});
+    return journal::script(
+        journal::chronicle({journal_.begin() + static_cast<std::ptrdiff_t>(start), journal_.end()}, pending_));
+}
+
+JournalTally Main::characterTally() const
+{
+    const std::size_t start = journal::characterStart(journal_);
+    if (start >= journal_.size() || journal_[start].opened || !journal_[start].startsCharacter())
+        return {};
+    return journal::tally(
+        journal::chronicle({journal_.begin() + static_cast<std::ptrdiff_t>(start), journal_.end()}, pending_));
+}
+
+bool Main::characterDied() const
+{
+    return log_.lines().contains(QStringLiteral("Character suffered death"));
+}
+
+void Main::setUndoKeepsDice(bool on)
+{
+    keepDice_ = on;
+    if (!on)
+        dice_.forgetServedAgain();
 }
 
 bool Main::canUndo() const
@@ -131,18 +172,18 @@ bool Main::undo()
         return false;
     // The step to take back is the last that changed the character; the
     // selections made since go with it.
-    std::vector<JournalStep> taken;
-    while (!journal_.empty() && !journal_.back().changed) {
-        taken.insert(taken.begin(), journal_.back());
-        journal_.pop_back();
+    const bool died = characterDied();
+    std::vector<JournalStep> taken = journal::takeBack(journal_);
+    const bool sameCharacter = !taken.front().startsCharacter();
+    std::vector<int> faces;
+    std::vector<JournalStep> again = taken;
+    for (JournalStep& step : again) {
+        for (int face : step.dice())
+            faces.push_back(face);
+        step.before.clear(); // it moves to what the next step keeps
     }
-    bool sameCharacter = true;
-    if (!journal_.empty()) {
-        sameCharacter = !journal_.back().startsCharacter();
-        taken.insert(taken.begin(), journal_.back());
-        journal_.pop_back();
-    }
-    undone_.push_back(std::move(taken));
+    journal::recordUndo(pending_, std::move(taken), died);
+    undone_.push_back(std::move(again));
     // Within one character, its file and that file's dates stay its own.
     const QString path = documentPath_;
     const QString created = file_.creation_date;
@@ -162,6 +203,10 @@ bool Main::undo()
             file_.modification_date = modified;
         }
     });
+    if (!sameCharacter)
+        dice_.forgetServedAgain();
+    else if (keepDice_)
+        dice_.serveAgain(faces);
     return true;
 }
 
@@ -173,47 +218,134 @@ bool Main::redo()
     undone_.pop_back();
     const bool startsCharacter = !steps.empty() && steps.front().startsCharacter();
     QString error;
+    replayDone_ = 0;
+    replayTotal_ = static_cast<long long>(steps.size());
+    host_.replayProgress(0, replayTotal_);
     action([&] {
         // A step that starts a character starts from a fresh window; any
         // other goes on from the window as the undo left it.
-        std::deque<int> queued = dice_.takeQueue();
+        Dice::Waiting waiting = dice_.takeQueue();
         const CharacterStore::HeldReads characterReads(store_);
         const RuleDatabase::HeldReads ruleReads(rules_);
         replaying_ = true;
         if (startsCharacter)
             freshStart();
-        for (const JournalStep& step : steps)
+        for (const JournalStep& step : steps) {
             if (!replay(step, &error))
                 qWarning("corvantis: redo could not replay %s: %s", qPrintable(step.action), qPrintable(error));
+            replayed();
+        }
         replaying_ = false;
         replayPicks_.clear();
         replayWeapons_.clear();
-        dice_.restoreQueue(std::move(queued));
+        dice_.restoreQueue(std::move(waiting));
         ++changes_;
     });
+    host_.replayProgress(replayTotal_, replayTotal_);
+    // The step taken again drew the dice the undo kept for it.
+    for (const JournalStep& step : steps)
+        dice_.skipServedAgain(step.dice());
+    if (!steps.empty())
+        steps.front().before = std::exchange(pending_, {});
     journal_.insert(journal_.end(), steps.begin(), steps.end());
     return true;
 }
 
+void Main::replayed(long long steps)
+{
+    replayDone_ += steps;
+    host_.replayProgress(std::min(replayDone_, replayTotal_), replayTotal_);
+}
+
 bool Main::replaySteps(const std::vector<JournalStep>& steps, QString* error)
 {
-    std::deque<int> queued = dice_.takeQueue();
+    Dice::Waiting waiting = dice_.takeQueue();
     // A replay reads the rules and the character over and over: one
     // connection each serves all of it.
     const CharacterStore::HeldReads characterReads(store_);
     const RuleDatabase::HeldReads ruleReads(rules_);
+    replayDone_ = 0;
+    replayTotal_ = static_cast<long long>(steps.size());
+    host_.replayProgress(0, replayTotal_);
     replaying_ = true;
     freshStart();
     bool replayed = true;
-    for (std::size_t i = 0; i < steps.size() && replayed; ++i)
+    for (std::size_t i = 0; i < steps.size() && replayed; ++i) {
         if (!replay(steps[i], error)) {
             *error = QStringLiteral("step %1 (%2): %3").arg(i + 1).arg(steps[i].action.left(80), *error);
             replayed = false;
         }
+        this->replayed();
+    }
     replaying_ = false;
     replayPicks_.clear();
     replayWeapons_.clear();
-    dice_.restoreQueue(std::move(queued));
+    dice_.restoreQueue(std::move(waiting));
+    host_.replayProgress(replayTotal_, replayTotal_);
+    return replayed;
+}
+
+bool Main::replayChronicle(std::vector<JournalStep>& steps, QString* error)
+{
+    Dice::Waiting waiting = dice_.takeQueue();
+    const CharacterStore::HeldReads characterReads(store_);
+    const RuleDatabase::HeldReads ruleReads(rules_);
+    replayDone_ = 0;
+    replayTotal_ = journal::replayWork(steps);
+    host_.replayProgress(0, replayTotal_);
+    replaying_ = true;
+    freshStart();
+    std::vector<JournalStep> live;
+    long long work = 0;
+    bool replayed = true;
+    for (std::size_t i = 0; i < steps.size() && replayed; ++i) {
+        JournalStep& step = steps[i];
+        const auto failed = [&](const QString& why) {
+            *error = QStringLiteral("step %1 (%2): %3").arg(i + 1).arg(step.action.left(80), why);
+            replayed = false;
+        };
+        if (step.isUndo()) {
+            step.death = characterDied();
+            const std::vector<JournalStep> taken = journal::takeBack(live);
+            if (taken.empty() || taken.front().startsCharacter()) {
+                failed(taken.empty() ? QStringLiteral("there is no step to take back")
+                                     : QStringLiteral("it takes back the character's Roll"));
+                break;
+            }
+            // As the program undoes: the steps still standing, replayed
+            // from a fresh start.
+            freshStart();
+            for (const JournalStep& standing : live) {
+                QString why;
+                if (!replay(standing, &why)) {
+                    failed(QStringLiteral("replaying the steps before it: ") + why);
+                    break;
+                }
+                this->replayed();
+            }
+            work += static_cast<long long>(live.size()) + 1;
+        } else {
+            const int changesBefore = changes_;
+            QString why;
+            if (!replay(step, &why)) {
+                failed(why);
+                break;
+            }
+            step.changed = changes_ != changesBefore;
+            live.push_back(step);
+            ++work;
+        }
+        this->replayed();
+        // The count before the replay went by the journal's own account of
+        // which steps changed the character; the replay's is the true one.
+        if (work > MaxReplayWork)
+            failed(QStringLiteral("replaying it takes more than %1 steps").arg(MaxReplayWork));
+    }
+    replaying_ = false;
+    replayPicks_.clear();
+    replayWeapons_.clear();
+    dice_.restoreQueue(std::move(waiting));
+    host_.replayProgress(replayTotal_, replayTotal_);
     return replayed;
 }
 
@@ -268,8 +400,8 @@ bool Main::replay(const JournalStep& step, QString* error)
         } else if (word == QLatin1String("weapon") &&
                    (rest.startsWith(QLatin1String("select ")) || rest.startsWith(QLatin1String("increase ")))) {
             replayWeapons_.push_back({rest.section(QLatin1Char(' '), 1), rest.startsWith(QLatin1String("increase"))});
-        } else if (word == QLatin1String("name")) {
-            form_.at(ctl::NameText).setCaption(rest);
+        } else if (const auto name = journal::typedName(line)) {
+            form_.at(ctl::NameText).setCaption(*name);
         } else if (word == QLatin1String("sex") && (rest == QLatin1String("Male") || rest == QLatin1String("Female"))) {
             form_.at(ctl::SexRadioButton, rest == QLatin1String("Female") ? 1 : 0).setChecked(true);
         } else if (word == QLatin1String("tl") && techLevel >= 0) {
@@ -292,8 +424,17 @@ bool Main::replay(const JournalStep& step, QString* error)
         *error = replayError_;
         return false;
     }
-    if (drawn_.size() != given || dice_.queued() != 0 || !replayPicks_.empty() || !replayWeapons_.empty()) {
+    if (drawn_.size() != given || dice_.queued() != 0) {
         *error = QStringLiteral("it drew %1 dice, and holds %2").arg(drawn_.size()).arg(given);
+        return false;
+    }
+    if (!replayPicks_.empty()) {
+        *error = QStringLiteral("it holds the skill %1 that nothing asked it to pick").arg(replayPicks_.front().left(80));
+        return false;
+    }
+    if (!replayWeapons_.empty()) {
+        *error = QStringLiteral("it holds the weapon %1 that nothing asked it to choose")
+                     .arg(replayWeapons_.front().weapon.left(80));
         return false;
     }
     return true;
@@ -305,8 +446,8 @@ bool Main::replayAction(const QString& line, QString* error)
     const QString rest = line.section(QLatin1Char(' '), 1);
     const QString name = rest.section(QLatin1Char(' '), 0, 0);
     const QString argument = rest.section(QLatin1Char(' '), 1);
-    if (word == QLatin1String("name")) {
-        type(ctl::NameText, rest);
+    if (const auto typed = journal::typedName(line)) {
+        type(ctl::NameText, *typed);
         return true;
     }
     // Only what a player could use: a control of its kind, enabled, shown,
@@ -346,7 +487,11 @@ JournalCheck Main::checkJournal(const CharacterRecord& record)
     JournalCheck check;
     const auto asRead = [&] {
         file_.restore(record);
-        journal_.push_back({{}, QStringLiteral("open"), record});
+        JournalStep opened;
+        opened.action = QStringLiteral("open");
+        opened.opened = record;
+        journal_.push_back(std::move(opened));
+        pending_.clear();
     };
     if (record.journal.isEmpty()) {
         if (!record.journalDropped.isEmpty()) {
@@ -358,34 +503,52 @@ JournalCheck Main::checkJournal(const CharacterRecord& record)
     }
     QString error;
     auto steps = journal::parse(record.journal, &error);
-    // A character's journal starts with its "Roll", and has no other.
-    if (steps && (steps->empty() || steps->front().action != QLatin1String("roll") ||
-                  std::count_if(steps->begin(), steps->end(), [](const JournalStep& s) { return s.startsCharacter(); }) != 1))
-        error = QStringLiteral("the journal does not start with its character's one Roll");
-    bool verified = steps && error.isEmpty() && replaySteps(*steps, &error);
+    // A character's journal starts with its "Roll", and has no other: the
+    // Roll button pressed again starts another character.
+    if (steps) {
+        const auto second = std::find_if(steps->begin() + (steps->empty() ? 0 : 1), steps->end(),
+                                         [](const JournalStep& s) { return s.startsCharacter(); });
+        if (steps->empty() || steps->front().action != QLatin1String("roll"))
+            error = QStringLiteral("the journal does not start with its character's Roll");
+        else if (second != steps->end())
+            error =
+                QStringLiteral("the journal holds a second character: step %1 rolls again").arg(second - steps->begin() + 1);
+    }
+    // Refused before any of it is replayed: more work than a career needs.
+    if (steps && error.isEmpty()) {
+        const long long work = journal::replayWork(*steps);
+        if (work > MaxReplayWork)
+            error = QStringLiteral("replaying it takes %1 steps, more than any career needs (at most %2)")
+                        .arg(work)
+                        .arg(MaxReplayWork);
+    }
+    bool verified = steps && error.isEmpty() && replayChronicle(*steps, &error);
     if (verified)
         if (auto difference = charfile::firstDifference(record, file_.gather())) {
             error = *difference;
             verified = false;
         }
-    if (!verified) {
+    auto folded = verified ? journal::fold(*steps, &error) : std::nullopt;
+    if (!folded) {
         check.result = JournalCheck::Result::Differs;
         check.detail = error;
         asRead();
         return check;
     }
     check.result = JournalCheck::Result::Verified;
-    for (const JournalStep& step : *steps)
-        for (const QString& line : step.given)
-            if (line.startsWith(QLatin1String("dice ")))
-                check.dice += static_cast<int>(line.split(QLatin1Char(' '), Qt::SkipEmptyParts).size()) - 1;
+    check.tally = journal::tally(*steps);
     // Shown as an opened file is, on the final page; the character and
     // the header are the file's already. An undo goes back into the
-    // journal's steps.
-    journal_.insert(journal_.end(), steps->begin(), steps->end());
-    JournalStep opened{{}, QStringLiteral("open"), record};
+    // journal's steps; an undo of its Roll back to the character before
+    // it, with what that one had taken back.
+    folded->live.front().before = std::exchange(pending_, {});
+    journal_.insert(journal_.end(), folded->live.begin(), folded->live.end());
+    JournalStep opened;
+    opened.action = QStringLiteral("open");
+    opened.opened = record;
     opened.journalled = true;
     opened.changed = false; // an undo takes back the journal's last step with it
+    opened.before = std::move(folded->pending);
     journal_.push_back(std::move(opened));
     form_.restoreLayout([](const Control& control) { return control.page() < 0; });
     form_.at(ctl::FinalPlacard).setVisible(true);

@@ -190,6 +190,10 @@ void App::buildMenuBar()
         own->setCheckable(true);
         connect(own, &QAction::toggled, this, [this](bool on) { window_->main().setOwnDice(on); });
     }
+    if (QAction* keep = items_.value(QStringLiteral("UndoKeepsDiceMenuItem"))) {
+        keep->setCheckable(true);
+        connect(keep, &QAction::toggled, this, [this](bool on) { window_->main().setUndoKeepsDice(on); });
+    }
     menuTextsChanged();
 }
 

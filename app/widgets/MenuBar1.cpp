@@ -22,6 +22,8 @@ const MenuItemSpec* menuBar1Items(int* count)
         {"EditMenu", "&Edit", nullptr, "", {}},
         // Checkable: each roll asks for the dice the player rolled.
         {"EditMenu", "&Edit", "OwnDiceMenuItem", "Roll My &Own Dice", {}},
+        // Checkable: an undo serves the undone step's dice again.
+        {"EditMenu", "&Edit", "UndoKeepsDiceMenuItem", "Undo &Keeps the Dice", {}},
         {"ViewMenu", "&View", "ShowLogMenuItem", "Show &Log", {}},
         {"ViewMenu", "&View", "ShowSkillsMenuItem", "Show S&kills", {}},
         {"HelpMenu", "&Help", "AboutMenuItem", "&About Corvantis", {}},

@@ -13,6 +13,7 @@
 #include "wizard/widgets/OddsStrip.h"
 #include "wizard/widgets/OwnDiceDialog.h"
 #include "wizard/widgets/RadioAccessible.h"
+#include "wizard/widgets/ReplayProgress.h"
 #include "wizard/widgets/SelectSkillDialog.h"
 #include "wizard/widgets/SelectWeaponDialog.h"
 
@@ -436,6 +437,13 @@ Host::WeaponChoice MainWindow::pickWeapon(const QStringList& weapons, const std:
     SelectWeaponDialog dialog(weapons, describe, held, this);
     dialog.exec();
     return dialog.choice();
+}
+
+void MainWindow::replayProgress(long long done, long long total)
+{
+    if (!replayProgress_)
+        replayProgress_ = std::make_unique<ReplayProgress>(this);
+    replayProgress_->step(done, total);
 }
 
 std::optional<std::vector<int>> MainWindow::askDice(const DiceQuestion& question)

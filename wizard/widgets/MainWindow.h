@@ -20,6 +20,7 @@ class CharacterPanel;
 class FinalResult;
 class OddsStrip;
 class QStackedWidget;
+class ReplayProgress;
 
 class MainWindow : public QMainWindow, public Host {
     Q_OBJECT
@@ -45,6 +46,7 @@ public:
     std::optional<std::vector<int>> askDice(const DiceQuestion& question) override;
     WeaponChoice pickWeapon(const QStringList& weapons, const std::function<QString(const QString&)>& describe,
                             const std::function<bool(const QString&)>& held) override;
+    void replayProgress(long long done, long long total) override;
 
 Q_SIGNALS:
     void closing();
@@ -78,6 +80,7 @@ private:
     void focusPage();
 
     Main* main_;
+    std::unique_ptr<ReplayProgress> replayProgress_;
     QStackedWidget* pages_ = nullptr;
     QHash<const Control*, QWidget*> widgets_;
     std::function<bool()> save_;
