@@ -50,6 +50,7 @@ private:
 
     // The handlers; each takes the rest of the line after the action's word.
     Answer typeName(const QString& rest);
+    Answer typeEscapedName(const QString& rest);
     Answer chooseSex(const QString& rest);
     Answer chooseTechLevel(const QString& rest);
     Answer roll(const QString& rest);

@@ -1,6 +1,7 @@
 // The driver's actions: the table the script is read by, and one handler
 // for each action, acting as a person would on the main window.
 #include "play/Script.h"
+#include "wizard/Journal.h"
 
 #include "app/Shell.h"
 #include "batch/PlayHost.h"
@@ -31,6 +32,7 @@ std::span<const Script::Action> Script::actions()
 {
     static const Action table[] = {
         {"name", "TEXT", &Script::typeName},
+        {"name-escaped", "TEXT", &Script::typeEscapedName},
         {"sex", "Male|Female", &Script::chooseSex},
         {"tl", "N", &Script::chooseTechLevel},
         {"roll", "", &Script::roll},
@@ -58,6 +60,17 @@ std::span<const Script::Action> Script::actions()
 Script::Answer Script::typeName(const QString& rest)
 {
     main_.type(ctl::NameText, rest);
+    return {};
+}
+
+// A name with a line break in it, as the journal writes one: "\n" and "\r"
+// for the breaks, "\\" for a backslash.
+Script::Answer Script::typeEscapedName(const QString& rest)
+{
+    const auto name = journal::typedName(QStringLiteral("name-escaped ") + rest);
+    if (!name)
+        return QStringLiteral("a backslash in the name is not \\n, \\r or \\\\");
+    main_.type(ctl::NameText, *name);
     return {};
 }
 

@@ -638,7 +638,8 @@ TEST(UndoAndJournal, CtrlZTakesBackAStepAndAnOpenedFileSaysItsVerdict)
     const QString path = dir.filePath(QStringLiteral("rolled.vcx2"));
     main().action([&] { main().saveTo(path); });
     main().action([&] { main().openFrom(path); });
-    EXPECT_EQ(window().statusBar()->currentMessage(), "Rolled by the rules, 12 dice");
+    // The enlistment taken back above stays in the journal, with its dice.
+    EXPECT_EQ(window().statusBar()->currentMessage(), "Rolled by the rules, 14 dice; 1 step taken back, no dice rolled again");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     QByteArray bytes = file.readAll();
@@ -649,6 +650,51 @@ TEST(UndoAndJournal, CtrlZTakesBackAStepAndAnOpenedFileSaysItsVerdict)
     EXPECT_EQ(window().statusBar()->currentMessage(), "Edited outside the program");
     EXPECT_TRUE(window().statusBar()->toolTip().startsWith(QLatin1String("age:")))
         << qPrintable(window().statusBar()->toolTip());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    bytes = file.readAll();
+    file.resize(0);
+    file.write(bytes.replace("<journal", "<notes"));
+    file.close();
+    main().action([&] { main().openFrom(path); });
+    EXPECT_EQ(window().statusBar()->currentMessage(), "No journal: not checked");
+}
+
+// A long replay leaves the event loop running between its steps: the window
+// is drawn, timers fire and a second start's file is answered meanwhile.
+// Edit > Undo Keeps the Dice serves an undone step's dice again.
+TEST(UndoAndJournal, ALongReplayKeepsTheWindowAliveAndUndoMayKeepTheDice)
+{
+    window().show();
+    const QTemporaryDir dir;
+    main().action([] { main().ResetData(); });
+    rollCharacter(5);
+    for (int i = 0; i < 1500; ++i) {
+        main().select(ctl::ServiceRadioButton, i % 3);
+        main().select(ctl::SexRadioButton, i % 2);
+    }
+    const QString path = dir.filePath(QStringLiteral("fickle.vcx2"));
+    main().action([&] { main().saveTo(path); });
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(10);
+    main().action([&] { main().openFrom(path); });
+    timer.stop();
+    EXPECT_EQ(main().journalCheck().result, JournalCheck::Result::Verified) << qPrintable(main().journalCheck().detail);
+    EXPECT_GT(ticks, 0) << "the open held the event loop from start to end";
+
+    ASSERT_FALSE(main().undoKeepsDice());
+    triggerMenuItem("UndoKeepsDiceMenuItem");
+    EXPECT_TRUE(main().undoKeepsDice());
+    rollCharacter(6);
+    main().select(ctl::ServiceRadioButton, 1);
+    main().press(ctl::ServiceButton);
+    const QStringList first = main().log().lines();
+    main().undo();
+    main().press(ctl::ServiceButton);
+    EXPECT_EQ(main().log().lines(), first);
+    triggerMenuItem("UndoKeepsDiceMenuItem");
+    EXPECT_FALSE(main().undoKeepsDice());
 }
 
 // The about box and the skill browser open centred on the main window and

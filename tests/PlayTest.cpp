@@ -196,7 +196,7 @@ TEST(PlayCommandLine, TheReadmeListsTheDriversActions)
     const qsizetype table = text.indexOf("\n| Action | What it does |\n|---|---|\n");
     ASSERT_GE(table, 0) << "the README's table of actions was not found";
     QStringList documented;
-    static const QRegularExpression form(QStringLiteral("`([a-z]+)"));
+    static const QRegularExpression form(QStringLiteral("`([a-z][a-z-]*)"));
     for (const QString& row : text.mid(table + 1).split('\n').mid(2)) {
         if (!row.startsWith('|'))
             break;

@@ -75,9 +75,9 @@ struct JournalCheck {
 };
 
 // Replaying a journal costs about a millisecond a step. The longest careers
-// the random and bold players make take about 400 steps; this leaves room
-// for a player who changes many choices and takes many steps back, and
-// bounds what a hostile journal can cost.
+// the random and bold players make take about 150 steps; this leaves room
+// for a career with a hundred steps taken back near its end, and bounds what
+// a forged journal can cost.
 inline constexpr long long MaxReplayWork = 20000;
 
 namespace journal {

@@ -253,8 +253,9 @@ bool Main::redo()
 
 void Main::replayed(long long steps)
 {
+    // The total is an estimate; the replay says when it is done.
     replayDone_ += steps;
-    host_.replayProgress(std::min(replayDone_, replayTotal_), replayTotal_);
+    host_.replayProgress(std::clamp(replayDone_, 1LL, std::max(1LL, replayTotal_ - 1)), replayTotal_);
 }
 
 bool Main::replaySteps(const std::vector<JournalStep>& steps, QString* error)

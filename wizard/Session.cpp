@@ -47,3 +47,9 @@ std::optional<std::vector<int>> Session::Relay::askDice(const DiceQuestion& ques
 {
     return host != nullptr ? host->askDice(question) : std::nullopt;
 }
+
+void Session::Relay::replayProgress(long long done, long long total)
+{
+    if (host != nullptr)
+        host->replayProgress(done, total);
+}

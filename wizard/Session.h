@@ -47,6 +47,7 @@ private:
         WeaponChoice pickWeapon(const QStringList& weapons, const std::function<QString(const QString&)>& describe,
                                 const std::function<bool(const QString&)>& held) override;
         std::optional<std::vector<int>> askDice(const DiceQuestion& question) override;
+        void replayProgress(long long done, long long total) override;
     };
 
     Dice dice_;

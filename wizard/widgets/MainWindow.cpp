@@ -575,6 +575,12 @@ void MainWindow::focusPage()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // A replay runs the event loop between its steps; closing the window
+    // then would reset the character under it. The player closes it after.
+    if (replayProgress_ && replayProgress_->running()) {
+        event->ignore();
+        return;
+    }
     if (!main_->mayDiscardCharacter()) {
         event->ignore();
         return;

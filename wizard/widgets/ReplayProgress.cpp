@@ -18,13 +18,15 @@ ReplayProgress::~ReplayProgress() = default;
 
 void ReplayProgress::step(long long done, long long total)
 {
-    if (done == 0) {
-        started_.start();
-        sinceEvents_.start();
+    if (done >= total) {
+        running_ = false;
+        dialog_.reset();
         return;
     }
-    if (done >= total) {
-        dialog_.reset();
+    if (done == 0) {
+        running_ = true;
+        started_.start();
+        sinceEvents_.start();
         return;
     }
     if (!started_.isValid() || sinceEvents_.elapsed() < EventsEveryMs)

@@ -21,10 +21,13 @@ public:
 
     // `done` of `total` steps replayed: 0 as a replay starts, total as it ends.
     void step(long long done, long long total);
+    // Between the first step and the last.
+    bool running() const { return running_; }
 
 private:
     QWidget* window_;
     QElapsedTimer started_;
     QElapsedTimer sinceEvents_;
     std::unique_ptr<QProgressDialog> dialog_;
+    bool running_ = false;
 };
