@@ -30,7 +30,9 @@ std::optional<QString> BatchFolder::open(QStringList* earlier)
                                   "or wait until it ends")
                 .arg(shown)
                 .arg(pid);
-        return QStringLiteral("cannot lock the folder %1 for the batch").arg(shown);
+        return QStringLiteral("cannot lock the folder %1 for the batch: %2")
+            .arg(shown, lock_.error() == QLockFile::PermissionError ? QStringLiteral("it cannot be written")
+                                                                    : QStringLiteral("its lock file cannot be made"));
     }
     if (earlier != nullptr)
         *earlier = earlierBatchFiles(folder_);
