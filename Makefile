@@ -22,6 +22,8 @@ PACKAGES += qt6-svg-dev
 PACKAGES += lintian
 PACKAGES += clang-format
 PACKAGES += clang-tidy
+# The Markdown export's test renders it with the reference CommonMark parser.
+PACKAGES += cmark
 
 # Warnings are errors in CI (CI=true), plain warnings at a desk.
 ifeq ($(CI),true)

@@ -1,5 +1,6 @@
 #include "batch/Batch.h"
 
+#include "batch/BatchFolder.h"
 #include "charfile/AtomicFile.h"
 #include "print/CharacterSheet.h"
 #include "wizard/Main.h"
@@ -57,17 +58,17 @@ std::optional<QString> playBatchCharacter(Main& main, Dice& dice, RandomPlayer& 
     return std::nullopt;
 }
 
-std::optional<QString> writeRoster(const QString& folder, std::vector<RosterRow> rows)
-{
-    std::sort(rows.begin(), rows.end(), [](const RosterRow& a, const RosterRow& b) { return a.number < b.number; });
-    if (auto reason = writeFileAtomically(QDir(folder).filePath(QStringLiteral("roster.csv")), rosterCsv(rows)))
-        return QStringLiteral("could not write roster.csv: ") + *reason;
-    return std::nullopt;
-}
-
 BatchResult runBatch(const QString& resources, const BatchOptions& options, BatchProgress& progress)
 {
     BatchResult result;
+    std::optional<BatchFolder> folder;
+    if (!options.outDir.isEmpty()) {
+        folder.emplace(options.outDir);
+        if (auto refused = folder->open()) {
+            result.error = refused;
+            return result;
+        }
+    }
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
         result.error = QStringLiteral("no scratch folder for the workers: ") + scratch.errorString();
@@ -96,7 +97,10 @@ BatchResult runBatch(const QString& resources, const BatchOptions& options, Batc
         main.setSummaryShown(false);
         for (int number = worker + 1; number <= options.count && !progress.cancel; number += workers) {
             RosterRow row;
-            if (auto error = playBatchCharacter(main, session.dice(), player, options, number, row)) {
+            auto error = playBatchCharacter(main, session.dice(), player, options, number, row);
+            if (!error && folder)
+                error = folder->add(row);
+            if (error) {
                 const std::lock_guard lock(errorLock);
                 if (!result.error)
                     result.error = error;
@@ -118,8 +122,5 @@ BatchResult runBatch(const QString& resources, const BatchOptions& options, Batc
         if (row)
             result.rows.push_back(*row);
     result.cancelled = progress.cancel && !result.error;
-    if (!options.outDir.isEmpty() && !result.rows.empty())
-        if (auto error = writeRoster(options.outDir, result.rows); error && !result.error)
-            result.error = error;
     return result;
 }

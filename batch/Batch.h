@@ -37,9 +37,6 @@ QString batchFileStem(int number);
 std::optional<QString> playBatchCharacter(Main& main, Dice& dice, RandomPlayer& player, const BatchOptions& options, int number,
                                           RosterRow& row, const RandomPlayer::TimeAction& timeAction = {});
 
-// roster.csv in the batch's folder, the rows in the batch's order.
-std::optional<QString> writeRoster(const QString& folder, std::vector<RosterRow> rows);
-
 // Shared with whoever watches a batch from another thread.
 struct BatchProgress {
     std::atomic<int> done{0};
@@ -52,7 +49,9 @@ struct BatchResult {
     bool cancelled = false;
 };
 
-// Plays the whole batch on options.workers threads and writes its roster
-// when it has a folder. Cancelling stops each worker after the character it
-// is playing; the roster lists the characters finished.
+// Plays the whole batch on options.workers threads. A batch with a folder
+// holds it while it runs (another batch there is refused at once) and
+// writes its roster after each character saved. Cancelling stops each
+// worker after the character it is playing; the roster lists the
+// characters finished.
 BatchResult runBatch(const QString& resources, const BatchOptions& options, BatchProgress& progress);

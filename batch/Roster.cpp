@@ -64,8 +64,13 @@ QStringList rosterCells(const RosterRow& row)
 
 namespace {
 
-QString csvField(const QString& text)
+QString csvField(const QString& cell)
 {
+    // A spreadsheet reads a field that begins so as a formula, which may
+    // fetch or run something: an apostrophe first keeps it text, as the
+    // spreadsheets' own guidance asks.
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    const QString text = !cell.isEmpty() && formulaStarts.contains(cell.front()) ? QLatin1Char('\'') + cell : cell;
     if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
         !text.contains(QLatin1Char('\r')))
         return text;

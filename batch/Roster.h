@@ -34,5 +34,7 @@ QString bestSkills(const std::vector<ListEntry>& skills);
 QStringList rosterHeadings();
 QStringList rosterCells(const RosterRow& row);
 // RFC 4180: a heading line, then a line a character, CRLF line ends, a
-// field quoted where it holds a comma, a quote or a line break.
+// field quoted where it holds a comma, a quote or a line break. A field
+// that begins with =, +, -, @, a tab or a carriage return, which a
+// spreadsheet would take for a formula, begins with an apostrophe.
 QByteArray rosterCsv(const std::vector<RosterRow>& rows);

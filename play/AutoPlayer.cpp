@@ -1,8 +1,11 @@
 #include "play/AutoPlayer.h"
 
+#include "batch/BatchFolder.h"
 #include "wizard/Controls.h"
 #include "wizard/Main.h"
 #include "wizard/Session.h"
+
+#include <QDir>
 
 #include <cstdio>
 
@@ -13,6 +16,15 @@ QString ending(Main& main)
     if (main.log().lines().contains(QStringLiteral("Character suffered death")))
         return QStringLiteral("died");
     return main.value(Flag::Retired) ? QStringLiteral("retired") : QStringLiteral("mustered out");
+}
+
+// "roster.csv, character-0001.vcx2 and 12 more"
+QString listed(const QStringList& files)
+{
+    QString text = files.mid(0, 2).join(QStringLiteral(", "));
+    if (files.size() > 2)
+        text += QStringLiteral(" and %1 more").arg(files.size() - 2);
+    return text;
 }
 
 } // namespace
@@ -32,13 +44,28 @@ std::optional<QString> playAuto(const QString& resources, const QString& chardat
     batch.player = options.player;
     batch.outDir = options.outDir;
     batch.pdf = options.pdf;
-    std::vector<RosterRow> rows;
+    std::optional<BatchFolder> folder;
+    if (!options.outDir.isEmpty()) {
+        folder.emplace(options.outDir);
+        QStringList earlier;
+        if (auto refused = folder->open(&earlier))
+            return refused;
+        if (!earlier.isEmpty())
+            std::fprintf(stderr,
+                         "corvantis-play: %s holds an earlier batch's files (%s): this batch replaces those of the "
+                         "same names, and its roster.csv lists its own characters only\n",
+                         qPrintable(QDir::toNativeSeparators(options.outDir)), qPrintable(listed(earlier)));
+    }
     std::optional<QString> failure;
     for (int i = 0; i < options.count && !failure; ++i) {
+        if (options.stop && options.stop())
+            break;
         RosterRow row;
         if ((failure = playBatchCharacter(main, session.dice(), player, batch, i + 1, row, options.timeAction)))
             break;
-        rows.push_back(row);
+        // The roster names the character as soon as its file is there.
+        if (folder && (failure = folder->add(row)))
+            break;
 
         const Form& form = main.form();
         const auto text = [&](ControlName name) { return form.at(name).caption(); };
@@ -54,9 +81,5 @@ std::optional<QString> playAuto(const QString& resources, const QString& chardat
         if (options.inspect)
             options.inspect(main, i, batch.seed + static_cast<std::uint64_t>(i));
     }
-    // The roster lists the characters saved, a failed batch's too.
-    if (!options.outDir.isEmpty() && !rows.empty())
-        if (auto error = writeRoster(options.outDir, rows); error && !failure)
-            failure = error;
     return failure;
 }

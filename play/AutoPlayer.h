@@ -24,8 +24,13 @@ struct AutoOptions {
     // Called with the time of each press of "Roll" or Continue, by the page
     // it was pressed on.
     RandomPlayer::TimeAction timeAction;
+    // Asked before each character: true ends the batch there, as finished.
+    std::function<bool()> stop;
 };
 
-// Plays the characters and prints one summary line each. Returns an error
-// (naming the character's seed) when a character cannot be finished.
+// Plays the characters and prints one summary line each. A batch that
+// saves holds its folder (another batch there is refused), says on standard
+// error when an earlier batch's files are there, and writes roster.csv
+// after each character. Returns an error (naming the character's seed)
+// when a character cannot be finished or saved, or the folder is in use.
 std::optional<QString> playAuto(const QString& resources, const QString& chardata, const AutoOptions& options);

@@ -4,7 +4,8 @@
 // change flushed as the application does, instead of on a throwaway copy.
 // Exit status: 0 the script ran to its end, 2 wrong arguments, 3 a script
 // error (line and reason on standard error, after the lines before it ran)
-// or a character that could not be finished or written.
+// or a character that could not be finished or written; `auto` stopped by
+// SIGINT or SIGTERM after the character in hand, 130 or 143.
 #include "wizard/Main.h"
 #include "app/CommandLine.h"
 #include "app/Shell.h"
@@ -12,6 +13,7 @@
 #include "batch/PlayHost.h"
 #include "play/AutoPlayer.h"
 #include "play/Script.h"
+#include "play/StopSignals.h"
 #include "play/WorkFolder.h"
 #include "store/RegularFile.h"
 #include "store/ResourceFolder.h"
@@ -24,6 +26,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -263,9 +266,16 @@ int playBatch(const Arguments& args, const QString& resources, const QString& ch
     options.pdf = args.pdf;
     options.player = args.player;
     options.durable = inPlace;
+    stop_signals::catchThem();
+    options.stop = [] { return stop_signals::caught() != 0; };
     if (const auto error = playAuto(resources, chardata, options)) {
         std::fprintf(stderr, "corvantis-play: %s\n", qPrintable(*error));
         return Failed;
+    }
+    if (const int signal = stop_signals::caught()) {
+        std::fprintf(stderr, "corvantis-play: stopped by %s; roster.csv lists the characters saved\n",
+                     signal == SIGINT ? "SIGINT" : "SIGTERM");
+        return 128 + signal; // as a shell reports a program the signal ended
     }
     return 0;
 }

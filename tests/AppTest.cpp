@@ -33,12 +33,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <deque>
@@ -744,9 +747,56 @@ TEST(Rolls, TheLastIsExplainedEveryOneListedAndTheOddsShown)
     EXPECT_EQ(rolls->toPlainText(), expected.join(QLatin1Char('\n')));
 }
 
+// Every text of every widget that Qt would read as markup: a label's rich
+// text, a tooltip that looks like markup, a text area's document, an item's
+// tooltip.
+QStringList richTexts()
+{
+    QStringList texts;
+    const auto add = [&texts](const QString& text) {
+        if (Qt::mightBeRichText(text))
+            texts << text;
+    };
+    for (QWidget* widget : QApplication::allWidgets()) {
+        add(widget->toolTip());
+        add(widget->whatsThis());
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->textFormat() == Qt::RichText || label->textFormat() == Qt::MarkdownText)
+                texts << label->text();
+            else if (label->textFormat() == Qt::AutoText)
+                add(label->text());
+        }
+        if (auto* area = qobject_cast<QTextEdit*>(widget))
+            texts << area->toHtml();
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget); view != nullptr && view->model() != nullptr)
+            for (int row = 0; row < view->model()->rowCount(); ++row)
+                for (int column = 0; column < view->model()->columnCount(); ++column)
+                    add(view->model()->index(row, column).data(Qt::ToolTipRole).toString());
+    }
+    return texts;
+}
+
+// No rich text in any widget carries a file's markup: its tags reach the
+// screen only escaped, as text.
+void expectNoMarkupFromFiles()
+{
+    static const QRegularExpression tag(QStringLiteral("<\\s*(img|h1|a)\\b"), QRegularExpression::CaseInsensitiveOption);
+    for (const QString& text : richTexts())
+        EXPECT_FALSE(tag.match(text).hasMatch()) << qPrintable(text.left(300));
+}
+
+// What a rich text shows, as a person reads it.
+QString shown(const QString& richText)
+{
+    QTextDocument document;
+    document.setHtml(richText);
+    return document.toPlainText();
+}
+
 // The hostile files of the driver's table, handed to the window with a
 // character in progress: the message box shows the file's text as plain
-// text, a refused file leaves the character, and no open freezes the window.
+// text, a refused file leaves the character, no open freezes the window,
+// and no widget shows a file's text as markup.
 TEST(HostileFilesInTheWindow, ArePlainTextNeverFreezeAndKeepTheCharacter)
 {
     QTemporaryDir dir;
@@ -780,9 +830,16 @@ TEST(HostileFilesInTheWindow, ArePlainTextNeverFreezeAndKeepTheCharacter)
 
         EXPECT_TRUE(answers.allGiven());
         EXPECT_EQ(answers.unexpected, 0);
+        expectNoMarkupFromFiles();
         if (file.message.isEmpty()) {
             EXPECT_EQ(answers.questions.size(), 1);
             EXPECT_EQ(main().form().currentPage(), Page::Final);
+            // A journal that does not replay is named on the status line's
+            // tooltip as the file has it.
+            if (QByteArray(file.what).contains("journal")) {
+                EXPECT_TRUE(shown(window().statusBar()->toolTip()).contains("<img src=\"/dev/null\">"))
+                    << qPrintable(window().statusBar()->toolTip());
+            }
             continue;
         }
         ASSERT_EQ(answers.questions.size(), 2);
@@ -824,7 +881,9 @@ GenerateDialog* openGenerateDialog(const QString& folder, int count, const QStri
 TEST(GenerateCharacters, ABatchFromTheMenuGivesARosterWhoseRowsOpenTheirCharacters)
 {
     main().action([] { main().ResetData(); });
-    QTemporaryDir folder;
+    QTemporaryDir top;
+    // A folder may be called anything: the roster names it as plain text.
+    QDir folder(top.filePath("<a href=x>crew"));
     GenerateDialog* dialog = openGenerateDialog(folder.path(), 4, "11", true);
     ASSERT_NE(dialog, nullptr);
     QSignalSpy finished(dialog, &GenerateDialog::batchFinished);
@@ -850,6 +909,7 @@ TEST(GenerateCharacters, ABatchFromTheMenuGivesARosterWhoseRowsOpenTheirCharacte
         EXPECT_GE(model->index(row - 1, 8).data().toInt(), model->index(row, 8).data().toInt());
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(model->index(row, 4).data().toString(), "Imperial");
+    expectNoMarkupFromFiles();
 
     // A row opens its character, whose journal says it was rolled by the rules.
     const QString name = model->index(2, 1).data().toString();

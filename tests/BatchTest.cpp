@@ -119,6 +119,33 @@ TEST(RosterCsv, QuotesWhatASpreadsheetWouldMisread)
               "7,character-0007.vcx2,\"Ada \"\"Ace\"\" Vance, Jr.\",,7A8B9B,,,,3,30,,\"Pilot-2, Admin-1\"\r\n");
 }
 
+// A name a spreadsheet would run as a formula stays text: an apostrophe
+// first, then the quoting as usual.
+TEST(RosterCsv, KeepsAFormulaFromRunning)
+{
+    const struct {
+        const char* name;
+        const char* field;
+    } cases[] = {
+        {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+        {"+1+2", "'+1+2"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\t=1", "'\t=1"},
+        {"\r=1", "\"'\r=1\""},
+        {"Kira =1", "Kira =1"},
+        {"Kira-Vance", "Kira-Vance"},
+    };
+    for (const auto& [name, field] : cases) {
+        RosterRow row;
+        row.number = 1;
+        row.name = QString::fromUtf8(name);
+        row.rank = row.name;
+        const QByteArray line = rosterCsv({row}).split('\n').at(1);
+        EXPECT_EQ(line, QByteArray("1,,") + field + ",,,,," + field + ",0,0,,\r") << name;
+    }
+}
+
 BatchOptions smallBatch(const QString& folder, int workers)
 {
     BatchOptions options;

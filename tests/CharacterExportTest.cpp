@@ -7,7 +7,14 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -47,6 +54,100 @@ TEST(CharacterExport, AStatBlockAsPlayersWriteIt)
     const QString markdown = character_export::markdown(retired());
     EXPECT_TRUE(markdown.startsWith(QLatin1String("**Kira \\*Ace\\* Vance, Baroness**  \n"))) << qPrintable(markdown);
     EXPECT_TRUE(markdown.contains(QLatin1String("- **Skills:** Pilot-2, Vacc Suit-1\n")));
+}
+
+// The Markdown as CommonMark's reference parser reads it: how many of each
+// element, and the text a reader sees.
+struct Rendered {
+    std::map<QString, int> elements; // "paragraph", "strong", "html_inline", …
+    QString text;
+};
+
+std::optional<Rendered> renderedByCmark(const QString& markdown)
+{
+    QProcess cmark;
+    cmark.start(QStringLiteral("cmark"), {"--to", "xml"});
+    if (!cmark.waitForStarted())
+        return std::nullopt;
+    cmark.write(markdown.toUtf8());
+    cmark.closeWriteChannel();
+    if (!cmark.waitForFinished(10000) || cmark.exitCode() != 0)
+        return std::nullopt;
+    Rendered rendered;
+    QXmlStreamReader xml(cmark.readAllStandardOutput());
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() || xml.name() == QLatin1String("document"))
+            continue;
+        const QString name = xml.name().toString();
+        if (name == QLatin1String("text") || name == QLatin1String("code"))
+            rendered.text += xml.readElementText();
+        else
+            ++rendered.elements[name];
+    }
+    if (xml.hasError())
+        return std::nullopt;
+    return rendered;
+}
+
+// A character with the same text in every field that comes from its file.
+CharacterSummary filledWith(const QString& text)
+{
+    CharacterSummary s = retired();
+    for (QString* field : {&s.name, &s.title, &s.age, &s.navy, &s.branch, &s.rank, &s.term, &s.fate})
+        *field = text;
+    s.characteristics[0].second = text;
+    s.skills = {{text, 2}};
+    s.decorations = {{text, 1}};
+    s.specialAssignments = {{text, 1}};
+    s.benefits = {{text, 1}};
+    return s;
+}
+
+// Names from a hostile file: none of them may turn into HTML, a link, a
+// picture or emphasis, and none may start a block of its own; each reads
+// as it stands (its line breaks as spaces).
+TEST(CharacterExport, MarkdownOfHostileTextsRendersAsTheirText)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("cmark")).isEmpty())
+        GTEST_SKIP() << "cmark is not installed (the Makefile's setup installs it)";
+    const auto plain = renderedByCmark(character_export::markdown(filledWith(QStringLiteral("Plain"))));
+    ASSERT_TRUE(plain);
+    const char* hostile[] = {
+        "<img src=x onerror=alert(1)>",
+        "Kira\n\n<img src=x onerror=alert(1)>",
+        "Kira\r\n# Heading",
+        "Kira\r- item",
+        "Kira\n    indented code",
+        "- item",
+        "+ item",
+        "1. item",
+        "7) item",
+        "===",
+        "---",
+        "> quote",
+        "   * starred",
+        "`code` and ``` fence",
+        "`<img src=x onerror=alert(1)>`",
+        "[link](javascript:alert(1))",
+        "![picture](/dev/zero)",
+        "*emphasis* _under_ **strong**",
+        "&lt;img src=x&gt; &amp; &#60;",
+        "<!-- comment -->",
+        "<https://example.org>",
+        "ends in a backslash\\",
+        "a | table | row",
+        "~~struck~~",
+    };
+    for (const char* text : hostile) {
+        SCOPED_TRACE(text);
+        const QString markdown = character_export::markdown(filledWith(QString::fromUtf8(text)));
+        const auto rendered = renderedByCmark(markdown);
+        ASSERT_TRUE(rendered);
+        EXPECT_EQ(rendered->elements, plain->elements) << qPrintable(markdown);
+        const QString asRead = QString::fromUtf8(text).replace(QRegularExpression("\\r\\n|[\\r\\n]"), " ").simplified();
+        EXPECT_TRUE(rendered->text.simplified().contains(asRead)) << qPrintable(rendered->text);
+    }
 }
 
 TEST(CharacterExport, JsonCarriesTheDocumentedFields)

@@ -260,12 +260,14 @@ TEST(DatabaseFaults, ConnectionsOnManyThreadsGiveUpOnABusyDatabaseTogether)
 TEST(DatabaseFaults, TwoInstancesAtOnceLeaveTheCharacterDatabaseWhole)
 {
     Resources resources;
-    QTemporaryDir out;
+    // One database, a folder each: a folder takes one batch at a time.
+    QTemporaryDir outs[2];
     QList<QProcess*> instances;
     for (const char* seed : {"10", "20"}) {
         auto* process = new QProcess;
-        process->start(CORVANTIS_TEST_PLAY, {"auto", "--seed", seed, "--count", "25", "--resources", resources.folder(),
-                                             "--chardata", resources.path("chardata.rsd"), "--out", out.path()});
+        process->start(CORVANTIS_TEST_PLAY,
+                       {"auto", "--seed", seed, "--count", "25", "--resources", resources.folder(), "--chardata",
+                        resources.path("chardata.rsd"), "--out", outs[instances.size()].path()});
         instances << process;
     }
     for (QProcess* process : instances) {

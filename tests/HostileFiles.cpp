@@ -64,6 +64,19 @@ QByteArray widened(const QByteArray& ascii, int width)
     return wide;
 }
 
+// A file that opens, with markup in the texts the window shows and in its
+// journal, which then no longer replays: were any of them read as markup,
+// the pictures they name would be loaded (these two harmlessly).
+QByteArray markedUpCharacter()
+{
+    CharacterRecord r = plainCharacter();
+    r.name = QStringLiteral("<img src=\"/dev/null\" width=\"900\">Kira");
+    r.rank = QStringLiteral("<h1>Admiral</h1>");
+    r.skills.front().first = QStringLiteral("<a href=\"file:///etc/passwd\">Pilot</a>");
+    r.journal = QStringLiteral("<img src=\"/dev/null\">\n");
+    return charfile::write(r);
+}
+
 } // namespace
 
 QByteArray goodCharacterFile()
@@ -108,6 +121,7 @@ std::vector<HostileFile> hostileFiles()
          QStringLiteral("its log has 40000 lines")},
         {"a log of one million-character line", Kind::Bytes, logOf(QByteArray(1'000'000, 'a')),
          QStringLiteral("its log has a line of 1000000 characters")},
+        {"markup in its texts and its journal", Kind::Bytes, markedUpCharacter(), QString()},
         {"the most log a file may hold", Kind::Bytes, logOf(repeated("Term N Assignment 1&#10;", 5'000)), QString()},
         {"the longest lines a log may hold", Kind::Bytes, logOf(repeated(longestLine.constData(), 2'000)), QString()},
         {"a megabyte as the name", Kind::Bytes, with("name=\"Kira Vance\"", "name=\"" + QByteArray(1'000'000, 'k') + "\""),

@@ -4,7 +4,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace character_export {
 
@@ -60,6 +63,53 @@ QJsonArray entries(const std::vector<ListEntry>& list, const char* countName)
     return array;
 }
 
+// A text of the character inside a line of Markdown: one line, trimmed so
+// that the bold or italic around it holds, and Markdown's own characters
+// escaped, so that a file's text never becomes a link, a picture, HTML or
+// emphasis. A line break would end the paragraph or the list item and let
+// the text start blocks of its own.
+QString markdownText(const QString& text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|[\\r\\n]"));
+    QString t = QString(text).replace(lineBreak, QStringLiteral(" ")).trimmed();
+    QString escaped;
+    escaped.reserve(t.size());
+    for (const QChar c : std::as_const(t)) {
+        if (QStringView(u"\\*_`#[]<>|&~").contains(c))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return escaped;
+}
+
+// A line that begins with the character's text: what would open a list, a
+// heading, a quote or a rule there ("- ", "1. ", "===") is escaped too.
+QString markdownLineStart(QString line)
+{
+    static const QRegularExpression opener(QStringLiteral("^(?:[-+=]|[0-9]{1,9}[.)])"));
+    if (const auto match = opener.match(line); match.hasMatch())
+        line.insert(match.capturedEnd() - 1, QLatin1Char('\\'));
+    return line;
+}
+
+// Text in a code span, shown exactly as it stands: fenced by more backticks
+// than any run within it, on one line.
+QString markdownCode(const QString& text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|[\\r\\n]"));
+    static const QRegularExpression ticks(QStringLiteral("`+"));
+    const QString t = QString(text).replace(lineBreak, QStringLiteral(" "));
+    qsizetype longest = 0;
+    for (const auto& run : ticks.globalMatch(t))
+        longest = std::max(longest, run.capturedLength());
+    const QString fence(longest + 1, QLatin1Char('`'));
+    // A space each side keeps a backtick at either end off the fence, and
+    // is taken away again when shown.
+    const bool padded = t.startsWith(QLatin1Char('`')) || t.endsWith(QLatin1Char('`')) ||
+                        (!t.isEmpty() && t.front() == QLatin1Char(' ') && t.back() == QLatin1Char(' '));
+    return padded ? fence + QLatin1Char(' ') + t + QLatin1Char(' ') + fence : fence + t + fence;
+}
+
 } // namespace
 
 QString upp(const CharacterSummary& s)
@@ -88,25 +138,23 @@ QString text(const CharacterSummary& s)
 
 QString markdown(const CharacterSummary& s)
 {
-    // Markdown's own characters in the character's texts are escaped, so
-    // that a name cannot turn into markup.
-    const auto escape = [](QString t) {
-        for (const char c : {'\\', '*', '_', '`', '#', '[', ']', '<', '>', '|'})
-            t.replace(QLatin1Char(c), QStringLiteral("\\") + QLatin1Char(c));
-        return t;
-    };
     QStringList lines;
-    lines << QStringLiteral("**") + escape(displayName(s)) + QStringLiteral("**  ");
-    lines << QStringLiteral("UPP `%1`, age %2  ").arg(upp(s), escape(s.age.isEmpty() ? QStringLiteral("?") : s.age));
-    lines << escape(service(s));
+    const QString name = markdownText(s.name);
+    const QString title = markdownText(s.title);
+    const QString shownName = name.isEmpty() ? QStringLiteral("Unnamed") : name;
+    lines << QStringLiteral("**") + (title.isEmpty() ? shownName : shownName + QStringLiteral(", ") + title) +
+                 QStringLiteral("**  ");
+    lines << QStringLiteral("UPP %1, age %2  ")
+                 .arg(markdownCode(upp(s)), s.age.isEmpty() ? QStringLiteral("?") : markdownText(s.age));
+    lines << markdownLineStart(markdownText(service(s)));
     lines << QString();
-    lines << QStringLiteral("- **Skills:** ") + escape(listed(s.skills, true));
-    lines << QStringLiteral("- **Decorations:** ") + escape(listed(s.decorations, false));
-    lines << QStringLiteral("- **Special assignments:** ") + escape(listed(s.specialAssignments, false));
-    lines << QStringLiteral("- **Benefits:** ") + escape(listed(s.benefits, false));
-    lines << QStringLiteral("- **Money:** ") + escape(money(s));
-    if (!s.fate.isEmpty())
-        lines << QString() << QStringLiteral("*") + escape(s.fate) + QStringLiteral("*");
+    lines << QStringLiteral("- **Skills:** ") + markdownText(listed(s.skills, true));
+    lines << QStringLiteral("- **Decorations:** ") + markdownText(listed(s.decorations, false));
+    lines << QStringLiteral("- **Special assignments:** ") + markdownText(listed(s.specialAssignments, false));
+    lines << QStringLiteral("- **Benefits:** ") + markdownText(listed(s.benefits, false));
+    lines << QStringLiteral("- **Money:** ") + markdownText(money(s));
+    if (const QString fate = markdownText(s.fate); !fate.isEmpty())
+        lines << QString() << QStringLiteral("*") + fate + QStringLiteral("*");
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

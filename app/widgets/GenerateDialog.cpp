@@ -1,5 +1,7 @@
 #include "app/widgets/GenerateDialog.h"
 
+#include "wizard/widgets/DisplayText.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -122,6 +124,7 @@ GenerateDialog::GenerateDialog(QString resources, const QString& defaultFolder, 
     });
     status_ = new QLabel(QStringLiteral("The characters, their roster.csv and their sheets go into the folder."));
     status_->setObjectName(QStringLiteral("GenerateStatus"));
+    status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Close);
@@ -214,11 +217,11 @@ bool GenerateDialog::mayReplace(const BatchOptions& options)
     if (existing.size() > 3)
         listed += QStringLiteral(" and %1 more").arg(existing.size() - 3);
     const auto answer =
-        QMessageBox::question(this, QStringLiteral("Replace Files?"),
-                              QStringLiteral(
-                                  "The folder %1 already holds files that this batch would replace: %2.\n\nReplace them?")
-                                  .arg(quoted(QDir::toNativeSeparators(options.outDir)), listed),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        display_text::ask(this, QStringLiteral("Replace Files?"),
+                          QStringLiteral(
+                              "The folder %1 already holds files that this batch would replace: %2.\n\nReplace them?")
+                              .arg(quoted(QDir::toNativeSeparators(options.outDir)), listed),
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     return answer == QMessageBox::Yes;
 }
 
@@ -229,13 +232,13 @@ void GenerateDialog::start()
     QString problem;
     const std::optional<BatchOptions> chosen = options(&problem);
     if (!chosen) {
-        QMessageBox::warning(this, QStringLiteral("Generate Characters"), problem);
+        display_text::warn(this, QStringLiteral("Generate Characters"), problem);
         return;
     }
     if (!QDir().mkpath(chosen->outDir) || !QFileInfo(chosen->outDir).isDir()) {
-        QMessageBox::warning(this, QStringLiteral("Generate Characters"),
-                             QStringLiteral("The folder %1 could not be made.")
-                                 .arg(quoted(QDir::toNativeSeparators(chosen->outDir))));
+        display_text::warn(this, QStringLiteral("Generate Characters"),
+                           QStringLiteral("The folder %1 could not be made.")
+                               .arg(quoted(QDir::toNativeSeparators(chosen->outDir))));
         return;
     }
     if (!mayReplace(*chosen))
@@ -299,8 +302,8 @@ void GenerateDialog::finish()
     if (made > 0 && showRoster_)
         showRoster_(finished_);
     if (result.error)
-        QMessageBox::warning(this, QStringLiteral("Generate Characters"),
-                             QStringLiteral("The batch stopped: %1.").arg(*result.error));
+        display_text::warn(this, QStringLiteral("Generate Characters"),
+                           QStringLiteral("The batch stopped: %1.").arg(*result.error));
     Q_EMIT batchFinished();
 }
 

@@ -23,6 +23,7 @@ RosterWindow::RosterWindow(OpenFile open, QWidget* parent) : QWidget(parent, Qt:
     setObjectName(QStringLiteral("RosterWindow"));
     setWindowTitle(QStringLiteral("Roster"));
     about_ = new QLabel;
+    about_->setTextFormat(Qt::PlainText); // it names the folder, which may be called anything
     about_->setWordWrap(true);
     about_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     model_ = new QStandardItemModel(this);

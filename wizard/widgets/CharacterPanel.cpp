@@ -1,5 +1,6 @@
 #include "wizard/widgets/CharacterPanel.h"
 
+#include "wizard/widgets/DisplayText.h"
 #include "wizard/widgets/SummaryText.h"
 
 #include <QLabel>
@@ -8,7 +9,7 @@
 
 namespace {
 
-using summary_text::escaped;
+using display_text::escaped;
 using summary_text::listed;
 using summary_text::section;
 

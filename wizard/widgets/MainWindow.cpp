@@ -7,6 +7,7 @@
 #include "wizard/PageOdds.h"
 #include "wizard/widgets/CharacterPanel.h"
 #include "wizard/widgets/ControlWidgets.h"
+#include "wizard/widgets/DisplayText.h"
 #include "wizard/widgets/Emblem.h"
 #include "wizard/widgets/FinalResult.h"
 #include "wizard/widgets/OddsStrip.h"
@@ -491,7 +492,7 @@ void MainWindow::actionEnded()
         const JournalCheck& check = main_->journalCheck();
         if (!check.verdict().isEmpty())
             statusBar()->showMessage(check.verdict());
-        statusBar()->setToolTip(check.detail);
+        statusBar()->setToolTip(display_text::toolTip(check.detail));
     }
     if (main_->savesMade() != savesShown_) {
         savesShown_ = main_->savesMade();

@@ -1,5 +1,7 @@
 #include "wizard/widgets/OddsStrip.h"
 
+#include "wizard/widgets/DisplayText.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -9,10 +11,7 @@ namespace {
 // room for the longest page's odds (four skill tables of ten entries).
 constexpr int StripHeight = 176;
 
-QString escaped(const QString& text)
-{
-    return text.toHtmlEscaped();
-}
+using display_text::escaped;
 
 } // namespace
 

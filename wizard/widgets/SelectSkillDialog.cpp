@@ -15,6 +15,7 @@ SelectSkillDialog::SelectSkillDialog(const QString& label, const QStringList& of
 
     auto* heading = new QLabel(label, this);
     heading->setObjectName(QStringLiteral("SkillsLabel"));
+    heading->setTextFormat(Qt::PlainText);
     heading->setGeometry(20, 14, 361, 20);
 
     auto* selectLabel = new QLabel(QStringLiteral("Select an available skill:"), this);

@@ -1,5 +1,7 @@
 #include "wizard/widgets/SummaryText.h"
 
+#include "wizard/widgets/DisplayText.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -7,10 +9,8 @@ namespace summary_text {
 
 namespace {
 
-// A file from elsewhere may hold a megabyte in one field: far beyond what
-// any character reaches, it is cut, so that laying it out never stalls the
-// window.
-constexpr qsizetype LongestText = 160;
+// A list far longer than any character's is cut, so that laying it out
+// never stalls the window.
 constexpr std::size_t LongestList = 120;
 
 QString credits(int amount)
@@ -20,13 +20,6 @@ QString credits(int amount)
 
 } // namespace
 
-QString escaped(const QString& text)
-{
-    if (text.size() <= LongestText)
-        return text.toHtmlEscaped();
-    return text.left(LongestText).toHtmlEscaped() + QStringLiteral("\u2026");
-}
-
 QString listed(const std::vector<ListEntry>& entries, bool levels)
 {
     QStringList items;
@@ -35,7 +28,7 @@ QString listed(const std::vector<ListEntry>& entries, bool levels)
         return listed(first, levels) + QStringLiteral(" and %1 more").arg(entries.size() - LongestList);
     }
     for (const auto& [name, count] : entries)
-        items << escaped(levels || count > 1 ? QStringLiteral("%1-%2").arg(name).arg(count) : name)
+        items << display_text::escaped(levels || count > 1 ? QStringLiteral("%1-%2").arg(name).arg(count) : name)
                      .replace(QLatin1Char(' '), QStringLiteral("&nbsp;")); // an entry never breaks
     return items.isEmpty() ? QStringLiteral("<i>none</i>") : items.join(QStringLiteral(", "));
 }

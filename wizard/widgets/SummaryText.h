@@ -1,7 +1,8 @@
 #pragma once
 // The character summary as rich text, shared by the panel beside the pages
 // and the final page, so that both word the character alike. Every text
-// from the character is escaped: a name may hold markup.
+// from the character is escaped (display_text::escaped): a name may hold
+// markup.
 
 #include "wizard/CharacterSummary.h"
 
@@ -9,7 +10,6 @@
 
 namespace summary_text {
 
-QString escaped(const QString& text);
 // "Pilot-2, Vacc Suit-1"; with levels false a count of 1 is left out.
 QString listed(const std::vector<ListEntry>& entries, bool levels);
 // A bold heading over its body.
