@@ -114,6 +114,40 @@ TEST(JournalHonesty, StepsTakenBackStayInTheJournalAndTheVerdictSaysSo)
     }
 }
 
+// The JSON export says how the character was made, as the window does.
+TEST(JournalHonesty, TheJsonExportSaysHowTheCharacterWasMade)
+{
+    const QTemporaryDir folder;
+    const auto exported = [&](const QString& name) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(name);
+        return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("journal")).toObject();
+    };
+    const PlayRun run = playScript(QByteArray(ToTheStrike) + "dice 1 1\ncontinue\nundo\ndice 6 6\ncontinue\nexport " +
+                                       folder.filePath(QStringLiteral("rolled.json")).toUtf8() + "\nsave " +
+                                       folder.filePath(QStringLiteral("c.vcx2")).toUtf8() + "\n",
+                                   {"--seed", "9"});
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
+    const QJsonObject rolled = exported(QStringLiteral("rolled.json"));
+    EXPECT_TRUE(
+        rolled.value(QStringLiteral("verdict")).toString().endsWith(QLatin1String("; 1 step taken back (1 death among them)")))
+        << qPrintable(rolled.value(QStringLiteral("verdict")).toString());
+    EXPECT_EQ(rolled.value(QStringLiteral("steps_taken_back")).toInt(), 1);
+    EXPECT_EQ(rolled.value(QStringLiteral("deaths_taken_back")).toInt(), 1);
+    EXPECT_TRUE(rolled.value(QStringLiteral("dice_rolled_again")).toBool());
+
+    QFile saved(folder.filePath(QStringLiteral("c.vcx2")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    QFile bare(folder.filePath(QStringLiteral("bare.vcx2")));
+    ASSERT_TRUE(bare.open(QIODevice::WriteOnly));
+    bare.write(saved.readAll().replace("<journal", "<notes"));
+    bare.close();
+    const PlayRun opened = playScript("open " + bare.fileName().toUtf8() + "\nexport " +
+                                      folder.filePath(QStringLiteral("opened.json")).toUtf8() + "\n");
+    ASSERT_EQ(opened.exitCode, 0) << qPrintable(opened.err);
+    EXPECT_EQ(exported(QStringLiteral("opened.json")), (QJsonObject{{"verdict", "No journal: not checked"}}));
+}
+
 TEST(JournalHonesty, TheWindowSaysWhatWasTakenBackAndUndoGoesOnIntoIt)
 {
     TwoWindows w;

@@ -163,7 +163,7 @@ QByteArray json(const CharacterSummary& s)
     QJsonObject characteristics;
     for (const auto& [name, value] : s.characteristics)
         characteristics.insert(name, value);
-    const QJsonObject object{
+    QJsonObject object{
         {QStringLiteral("schema"), QStringLiteral("corvantis-character/1")},
         {QStringLiteral("name"), s.name},
         {QStringLiteral("title"), s.title},
@@ -183,6 +183,14 @@ QByteArray json(const CharacterSummary& s)
         {QStringLiteral("state"), s.state},
         {QStringLiteral("fate"), s.fate},
     };
+    QJsonObject journal{{QStringLiteral("verdict"), s.journal}};
+    if (s.tally) {
+        journal.insert(QStringLiteral("dice"), s.tally->dice);
+        journal.insert(QStringLiteral("steps_taken_back"), s.tally->takenBack);
+        journal.insert(QStringLiteral("deaths_taken_back"), s.tally->deaths);
+        journal.insert(QStringLiteral("dice_rolled_again"), s.tally->rolledAgain);
+    }
+    object.insert(QStringLiteral("journal"), journal);
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 

@@ -80,5 +80,6 @@ CharacterSummary Main::characterSummary()
     summary.pension = store_.GetInt(Number::Pension);
     summary.state = stateOf(log_.lines(), form_.currentPage(), store_.GetBool(Flag::Retired), summary.navy);
     summary.fate = fateOf(summary);
+    summary.journal = characterVerdict(&summary.tally);
     return summary;
 }

@@ -4,9 +4,11 @@
 // panel itself reads nothing but this.
 
 #include "store/CharacterStore.h"
+#include "wizard/Journal.h"
 
 #include <QString>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,6 +25,12 @@ struct CharacterSummary {
     // Once the career is over, what became of the character in one line:
     // "Killed in action in term 3, age 29"; empty while it goes on.
     QString fate;
+    // How it was made, as its journal tells: "Rolled by the rules, 97 dice;
+    // 1 step taken back", "Edited outside the program" or "No journal: not
+    // checked" for an opened file, empty before the first Roll; with the
+    // journal's counts where it has one the program made or verified.
+    QString journal;
+    std::optional<JournalTally> tally;
 
     bool operator==(const CharacterSummary&) const = default;
 };

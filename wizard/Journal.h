@@ -39,6 +39,8 @@ struct JournalStep {
     std::vector<JournalStep> before;
     // An undo that took back a step of a character who had died.
     bool death = false;
+    // A file's character shown as read: what its journal's check said.
+    QString verdict;
 
     // Where a character begins: a roll (the Roll button however it is
     // named), or a file's character.
@@ -58,6 +60,8 @@ struct JournalTally {
     // A die was drawn anew where a step taken back had drawn one that was
     // not yet served again: the undo changed luck, not only a choice.
     bool rolledAgain = false;
+
+    bool operator==(const JournalTally&) const = default;
 };
 
 // What opening a file found of its journal.

@@ -167,6 +167,9 @@ public:
     bool undoKeepsDice() const { return keepDice_; }
     // What the journal of the character on screen tells of how it was made.
     JournalTally characterTally() const;
+    // The same in the window's words ("Rolled by the rules, 97 dice"), with
+    // the counts where the character has a journal; empty before a Roll.
+    QString characterVerdict(std::optional<JournalTally>* tally = nullptr) const;
     // The character on screen has died.
     bool characterDied() const;
     // Takes the last undone step again, with the dice and answers it had;

@@ -149,6 +149,21 @@ JournalTally Main::characterTally() const
         journal::chronicle({journal_.begin() + static_cast<std::ptrdiff_t>(start), journal_.end()}, pending_));
 }
 
+QString Main::characterVerdict(std::optional<JournalTally>* tally) const
+{
+    const std::size_t start = journal::characterStart(journal_);
+    if (start >= journal_.size())
+        return {};
+    if (journal_[start].opened && !journal_[start].journalled)
+        return journal_[start].verdict;
+    if (!journal_[start].startsCharacter())
+        return {};
+    const JournalTally counted = characterTally();
+    if (tally != nullptr)
+        *tally = counted;
+    return journal::verdict(counted);
+}
+
 bool Main::characterDied() const
 {
     return log_.lines().contains(QStringLiteral("Character suffered death"));
@@ -500,6 +515,7 @@ JournalCheck Main::checkJournal(const CharacterRecord& record)
             check.detail = QStringLiteral("the journal was not read: ") + record.journalDropped;
         }
         asRead();
+        journal_.back().verdict = check.verdict();
         return check;
     }
     QString error;
@@ -534,6 +550,7 @@ JournalCheck Main::checkJournal(const CharacterRecord& record)
         check.result = JournalCheck::Result::Differs;
         check.detail = error;
         asRead();
+        journal_.back().verdict = check.verdict();
         return check;
     }
     check.result = JournalCheck::Result::Verified;
