@@ -288,13 +288,13 @@ bool Main::usable(const Control& control) const
     return placard == nullptr || placard->visible();
 }
 
-void Main::type(const QString& name, const QString& typed)
+void Main::type(const QString& name, const QString& text)
 {
     // The name holds what a character file can carry, no longer than the
     // field takes: so a journal that types it makes the same name again.
-    const QString text = charfile::storableText(typed, charfile::MaxNameLength);
-    userAction(journal::nameLine(text), [&] {
-        form_.atName(name).setCaption(text);
+    const QString kept = charfile::storableText(text, charfile::MaxNameLength);
+    userAction(journal::nameLine(kept), [&] {
+        form_.atName(name).setCaption(kept);
         ++changes_;
     });
 }
