@@ -282,9 +282,9 @@ LogShape logShape(const QString& text)
 }
 
 // The journal, if it is one the program could have written: lines within
-// the limits, of characters a name can hold (any but control characters,
-// tab aside: a line break in a name is written as an escape). Otherwise it
-// is dropped and the character opens without it.
+// the limits, of characters a name can hold (any a file carries but line
+// breaks, which a name's line writes as escapes). Otherwise it is dropped
+// and the character opens without it.
 void readJournal(const QString& text, CharacterRecord& r)
 {
     qsizetype lines = text.isEmpty() ? 0 : 1;
@@ -298,7 +298,7 @@ void readJournal(const QString& text, CharacterRecord& r)
             continue;
         }
         longest = std::max(longest, ++length);
-        writable = writable && (c == U'\t' || (c >= 0x20 && (c < 0x7F || c > 0x9F)));
+        writable = writable && (c == U'\t' || c >= 0x20);
     }
     if (text.endsWith(QLatin1Char('\n')))
         --lines;

@@ -194,7 +194,8 @@ TEST(CharacterFileFormat, TheJournalFollowsWhatReadersFindByPosition)
     const Case refused[] = {
         {QString("press X\n").repeated(charfile::MaxJournalLines + 1), "lines"},
         {QString("name ") + QString(charfile::MaxJournalLineLength, 'k'), "a line of"},
-        {QString("name Kira") + QChar(0x7F), "characters no journal writes"},
+        // A name's line break is written as an escape, never as it is.
+        {QString("name Kira") + QChar(u'\r') + "Vance", "characters no journal writes"},
     };
     for (const Case& c : refused) {
         r.journal = c.journal;

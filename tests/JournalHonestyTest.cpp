@@ -250,6 +250,7 @@ TEST(JournalHonesty, EveryCharacterTheProgramMakesVerifies)
         QStringLiteral("Tab\there"),
         QStringLiteral("Two\nlines\r\nand a \\n that is not one"),
         QStringLiteral("\\"),
+        QStringLiteral("Next\u0085line, delete\u007F"),
         QStringLiteral("\U0001F680").repeated(600),
         QString(5000, QLatin1Char('k')),
     };
