@@ -214,6 +214,10 @@ private:
     // whether it changed the character and on each undo whether the
     // character had died. False, and why, at the first that fails.
     bool replayChronicle(std::vector<JournalStep>& steps, QString* error);
+    // The steps of the character on screen in the order they were taken,
+    // what was taken back among them; nothing for a character that was
+    // neither rolled here nor opened with its journal.
+    std::optional<std::vector<JournalStep>> characterChronicle() const;
     // Counts replayed actions for the host's progress.
     void replayed(long long steps = 1);
     // Checks an opened file's journal against its character; the journal's

@@ -130,35 +130,37 @@ Host::WeaponChoice Main::pickWeapon(const QStringList& weapons, const std::funct
     return answer;
 }
 
-QString Main::characterJournal() const
+std::optional<std::vector<JournalStep>> Main::characterChronicle() const
 {
     // Known only for a character rolled here, or opened with its journal.
     const std::size_t start = journal::characterStart(journal_);
     if (start >= journal_.size() || journal_[start].opened || !journal_[start].startsCharacter())
-        return {};
-    return journal::script(
-        journal::chronicle({journal_.begin() + static_cast<std::ptrdiff_t>(start), journal_.end()}, pending_));
+        return std::nullopt;
+    return journal::chronicle({journal_.begin() + static_cast<std::ptrdiff_t>(start), journal_.end()}, pending_);
+}
+
+QString Main::characterJournal() const
+{
+    const auto chronicle = characterChronicle();
+    return chronicle ? journal::script(*chronicle) : QString();
 }
 
 JournalTally Main::characterTally() const
 {
-    const std::size_t start = journal::characterStart(journal_);
-    if (start >= journal_.size() || journal_[start].opened || !journal_[start].startsCharacter())
-        return {};
-    return journal::tally(
-        journal::chronicle({journal_.begin() + static_cast<std::ptrdiff_t>(start), journal_.end()}, pending_));
+    const auto chronicle = characterChronicle();
+    return chronicle ? journal::tally(*chronicle) : JournalTally{};
 }
 
 QString Main::characterVerdict(std::optional<JournalTally>* tally) const
 {
+    // A file's character shown as read says what its check found.
     const std::size_t start = journal::characterStart(journal_);
-    if (start >= journal_.size())
-        return {};
-    if (journal_[start].opened && !journal_[start].journalled)
+    if (start < journal_.size() && journal_[start].opened && !journal_[start].journalled)
         return journal_[start].verdict;
-    if (!journal_[start].startsCharacter())
+    const auto chronicle = characterChronicle();
+    if (!chronicle)
         return {};
-    const JournalTally counted = characterTally();
+    const JournalTally counted = journal::tally(*chronicle);
     if (tally != nullptr)
         *tally = counted;
     return journal::verdict(counted);
