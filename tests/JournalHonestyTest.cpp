@@ -180,6 +180,21 @@ TEST(JournalHonesty, TheWindowSaysWhatWasTakenBackAndUndoGoesOnIntoIt)
     // Taking back the Roll leaves the character before it, as it was.
     ASSERT_TRUE(opened.undo());
     EXPECT_TRUE(opened.log().lines().isEmpty());
+
+    // A file opened as read, then taken back: the character before it keeps
+    // what it had taken back.
+    ASSERT_TRUE(main.undo());
+    EXPECT_EQ(main.characterTally().takenBack, 2);
+    QFile saved(w.folder.filePath(QStringLiteral("c.vcx2")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    QFile bare(w.folder.filePath(QStringLiteral("bare.vcx2")));
+    ASSERT_TRUE(bare.open(QIODevice::WriteOnly));
+    bare.write(saved.readAll().replace("<journal", "<notes"));
+    bare.close();
+    main.action([&] { main.openFrom(bare.fileName()); });
+    EXPECT_EQ(main.characterVerdict(), QStringLiteral("No journal: not checked"));
+    ASSERT_TRUE(main.undo());
+    EXPECT_EQ(main.characterTally().takenBack, 2);
 }
 
 // What a journal may not be: a second character in it, more replaying than

@@ -508,8 +508,10 @@ JournalCheck Main::checkJournal(const CharacterRecord& record)
         JournalStep opened;
         opened.action = QStringLiteral("open");
         opened.opened = record;
+        // What the character before it had taken back, for an undo of the
+        // open to bring back with it.
+        opened.before = std::exchange(pending_, {});
         journal_.push_back(std::move(opened));
-        pending_.clear();
     };
     if (record.journal.isEmpty()) {
         if (!record.journalDropped.isEmpty()) {
