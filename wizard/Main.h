@@ -218,6 +218,7 @@ private:
     // what was taken back among them; nothing for a character that was
     // neither rolled here nor opened with its journal.
     std::optional<std::vector<JournalStep>> characterChronicle() const;
+    class Replaying;
     // Counts replayed actions for the host's progress.
     void replayed(long long steps = 1);
     // Checks an opened file's journal against its character; the journal's

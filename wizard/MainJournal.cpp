@@ -227,6 +227,38 @@ bool Main::undo()
     return true;
 }
 
+// While a replay runs: the dice waiting outside it set aside, the dialogs
+// answered from the steps, and one read connection to each database, since
+// a replay reads the rules and the character over and over. The host hears
+// of its progress from start to end.
+class Main::Replaying {
+public:
+    Replaying(Main& main, long long total)
+        : main_(main), waiting_(main.dice_.takeQueue()), characterReads_(main.store_), ruleReads_(main.rules_)
+    {
+        main_.replayDone_ = 0;
+        main_.replayTotal_ = total;
+        main_.host_.replayProgress(0, total);
+        main_.replaying_ = true;
+    }
+    ~Replaying()
+    {
+        main_.replaying_ = false;
+        main_.replayPicks_.clear();
+        main_.replayWeapons_.clear();
+        main_.dice_.restoreQueue(std::move(waiting_));
+        main_.host_.replayProgress(main_.replayTotal_, main_.replayTotal_);
+    }
+    Replaying(const Replaying&) = delete;
+    Replaying& operator=(const Replaying&) = delete;
+
+private:
+    Main& main_;
+    Dice::Waiting waiting_;
+    const CharacterStore::HeldReads characterReads_;
+    const RuleDatabase::HeldReads ruleReads_;
+};
+
 bool Main::redo()
 {
     if (undone_.empty())
@@ -235,16 +267,10 @@ bool Main::redo()
     undone_.pop_back();
     const bool startsCharacter = !steps.empty() && steps.front().startsCharacter();
     QString error;
-    replayDone_ = 0;
-    replayTotal_ = static_cast<long long>(steps.size());
-    host_.replayProgress(0, replayTotal_);
     action([&] {
         // A step that starts a character starts from a fresh window; any
         // other goes on from the window as the undo left it.
-        Dice::Waiting waiting = dice_.takeQueue();
-        const CharacterStore::HeldReads characterReads(store_);
-        const RuleDatabase::HeldReads ruleReads(rules_);
-        replaying_ = true;
+        const Replaying replaying(*this, static_cast<long long>(steps.size()));
         if (startsCharacter)
             freshStart();
         for (const JournalStep& step : steps) {
@@ -252,13 +278,8 @@ bool Main::redo()
                 qWarning("corvantis: redo could not replay %s: %s", qPrintable(step.action), qPrintable(error));
             replayed();
         }
-        replaying_ = false;
-        replayPicks_.clear();
-        replayWeapons_.clear();
-        dice_.restoreQueue(std::move(waiting));
         ++changes_;
     });
-    host_.replayProgress(replayTotal_, replayTotal_);
     // The step taken again drew the dice the undo kept for it.
     for (const JournalStep& step : steps)
         dice_.skipServedAgain(step.dice());
@@ -277,15 +298,7 @@ void Main::replayed(long long steps)
 
 bool Main::replaySteps(const std::vector<JournalStep>& steps, QString* error)
 {
-    Dice::Waiting waiting = dice_.takeQueue();
-    // A replay reads the rules and the character over and over: one
-    // connection each serves all of it.
-    const CharacterStore::HeldReads characterReads(store_);
-    const RuleDatabase::HeldReads ruleReads(rules_);
-    replayDone_ = 0;
-    replayTotal_ = static_cast<long long>(steps.size());
-    host_.replayProgress(0, replayTotal_);
-    replaying_ = true;
+    const Replaying replaying(*this, static_cast<long long>(steps.size()));
     freshStart();
     bool replayed = true;
     for (std::size_t i = 0; i < steps.size() && replayed; ++i) {
@@ -295,23 +308,12 @@ bool Main::replaySteps(const std::vector<JournalStep>& steps, QString* error)
         }
         this->replayed();
     }
-    replaying_ = false;
-    replayPicks_.clear();
-    replayWeapons_.clear();
-    dice_.restoreQueue(std::move(waiting));
-    host_.replayProgress(replayTotal_, replayTotal_);
     return replayed;
 }
 
 bool Main::replayChronicle(std::vector<JournalStep>& steps, QString* error)
 {
-    Dice::Waiting waiting = dice_.takeQueue();
-    const CharacterStore::HeldReads characterReads(store_);
-    const RuleDatabase::HeldReads ruleReads(rules_);
-    replayDone_ = 0;
-    replayTotal_ = journal::replayWork(steps);
-    host_.replayProgress(0, replayTotal_);
-    replaying_ = true;
+    const Replaying replaying(*this, journal::replayWork(steps));
     freshStart();
     std::vector<JournalStep> live;
     long long work = 0;
@@ -359,11 +361,6 @@ bool Main::replayChronicle(std::vector<JournalStep>& steps, QString* error)
         if (work > MaxReplayWork)
             failed(QStringLiteral("replaying it takes more than %1 steps").arg(MaxReplayWork));
     }
-    replaying_ = false;
-    replayPicks_.clear();
-    replayWeapons_.clear();
-    dice_.restoreQueue(std::move(waiting));
-    host_.replayProgress(replayTotal_, replayTotal_);
     return replayed;
 }
 
