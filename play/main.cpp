@@ -304,16 +304,23 @@ int verifyFile(const Arguments& args, const QString& resources, const QString& c
             verdict.insert(QStringLiteral("steps_taken_back"), check.tally.takenBack);
             verdict.insert(QStringLiteral("deaths_taken_back"), check.tally.deaths);
             verdict.insert(QStringLiteral("dice_rolled_again"), check.tally.rolledAgain);
+            if (check.unfinishedPage)
+                verdict.insert(QStringLiteral("unfinished_page"), *check.unfinishedPage);
         }
         std::printf("%s\n", QJsonDocument(verdict).toJson(QJsonDocument::Compact).constData());
     }
     switch (check.result) {
     case JournalCheck::Result::Verified:
         if (!args.json) {
-            // "verified: 97 dice", and after an undo what the window says of it.
+            // "verified: 97 dice", ", unfinished (page 15)" for a character
+            // saved partway, and after an undo what the window says of it.
             const QString verdict = check.verdict();
             const qsizetype steps = verdict.indexOf(QLatin1Char(';'));
-            std::printf("verified: %d dice%s\n", check.tally.dice, steps < 0 ? "" : qPrintable(verdict.mid(steps)));
+            const QString unfinished = check.unfinishedPage
+                                           ? QStringLiteral(", unfinished (page %1)").arg(*check.unfinishedPage)
+                                           : QString();
+            std::printf("verified: %d dice%s%s\n", check.tally.dice, qPrintable(unfinished),
+                        steps < 0 ? "" : qPrintable(verdict.mid(steps)));
         }
         return 0;
     case JournalCheck::Result::Differs:

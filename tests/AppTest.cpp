@@ -266,7 +266,8 @@ TEST(DiscardQuestion, EveryWayOfLosingACharacterAsksAndHeedsTheAnswer)
             case Trigger::Open:
             case Trigger::HandedOver:
                 EXPECT_EQ(main().form().at(ctl::NameText).caption().toStdString(), "Opened One");
-                EXPECT_EQ(main().form().currentPage(), Page::Final);
+                // Saved just after its Roll, and taken up there again.
+                EXPECT_EQ(main().form().currentPage(), Page::Service);
                 break;
             case Trigger::Close:
             case Trigger::Quit:
@@ -277,6 +278,43 @@ TEST(DiscardQuestion, EveryWayOfLosingACharacterAsksAndHeedsTheAnswer)
             main().type(ctl::NameText, QString());
         }
     }
+}
+
+// A file saved partway is taken up on its page with its journal, and
+// without one says so where a finished character shows its fate.
+TEST(Resume, TheWindowTakesUpACharacterOrSaysItIsUnfinished)
+{
+    QTemporaryDir dir;
+    const QString saved = savedCharacter(dir);
+    window().show();
+    main().action([] { main().ResetData(); });
+    testApp().Event_OpenDocument(saved);
+    EXPECT_EQ(main().form().currentPage(), Page::Service);
+    EXPECT_TRUE(window().findChild<QWidget*>(QStringLiteral("NavyPlacard"))->isVisible());
+    EXPECT_FALSE(window().windowTitle().contains(QStringLiteral("Unfinished")));
+
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const QString stripped = dir.filePath(QStringLiteral("no journal.vcx2"));
+    QFile out(stripped);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray(bytes).replace("<journal", "<notes"));
+    out.close();
+    testApp().Event_OpenDocument(stripped);
+    const QString unfinished = QStringLiteral("Unfinished: saved during term 0");
+    EXPECT_EQ(main().form().currentPage(), Page::Final);
+    EXPECT_EQ(window().windowTitle(),
+              QStringLiteral("no journal.vcx2[*] \u2014 ") + unfinished + QStringLiteral(" \u2014 Corvantis"));
+    EXPECT_EQ(window()
+                  .findChild<QWidget*>(QStringLiteral("FinalResult"))
+                  ->findChild<QLabel*>(QStringLiteral("FateLabel"))
+                  ->text(),
+              unfinished);
+    EXPECT_TRUE(window().findChild<QLabel*>(QStringLiteral("CharacterText"))->text().contains(unfinished));
+    main().action([] { main().ResetData(); });
+    main().type(ctl::NameText, QString());
 }
 
 TEST(DiscardQuestion, NotAskedWhenNothingWouldBeLost)

@@ -46,7 +46,9 @@ TEST_F(Summary, TellsWhatBecameOfTheCharacter)
          false,
          "Refused by every navy"},
         {service + QStringList{"Mustering out of service"}, Page::Muster, false, "Mustering out"},
-        {service + QStringList{"Benefit: Low Passage"}, Page::Final, false, "Mustered out"},
+        {service + QStringList{"Mustering out of service", "Benefit: Low Passage"}, Page::Final, false, "Mustered out"},
+        // A file saved partway and opened without its journal: it never left.
+        {service, Page::Final, false, "Unfinished"},
         {service + QStringList{"Retiring from service"}, Page::Final, true, "Retired"},
     };
     for (const Case& c : cases)
@@ -70,8 +72,10 @@ TEST_F(Summary, TellsTheFateInWordsOnceTheCareerIsOver)
          "Killed in action in term 3, age 29"},
         {service + QStringList{"Retiring from service"}, Page::Final, true, "6", 6000,
          "Retired after 6 terms as Commodore, pension Cr 6000 a year"},
-        {service + QStringList{"Benefit: Low Passage"}, Page::Final, false, "1", 0,
+        {service + QStringList{"Mustering out of service", "Benefit: Low Passage"}, Page::Final, false, "1", 0,
          "Mustered out after 1 term as Commodore, age 29"},
+        {service, Page::Final, false, "2", 0, "Unfinished: saved during term 2"},
+        {{"Age=18"}, Page::Final, false, "", 0, "Unfinished: saved during term 0"},
         {{"Age=18", "Failed all enlistment attempts", "Press Roll to start over"},
          Page::Service,
          false,

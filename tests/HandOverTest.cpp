@@ -45,7 +45,8 @@ TEST(HandOver, TheFileWaitsForAnOpenDialogOrAnActionToEnd)
         EXPECT_EQ(name(), "") << "opened under the dialog";
     }
     EXPECT_TRUE(waitUntil([&] { return name() == "Kira"; })) << "not opened once the dialog closed: " << qPrintable(name());
-    EXPECT_EQ(window->main().form().currentPage(), Page::Final);
+    // Saved just after its Roll, and taken up there again.
+    EXPECT_EQ(window->main().form().currentPage(), Page::Service);
 
     window->main().action([&] {
         app.secondStart(lena);

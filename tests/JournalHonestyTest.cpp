@@ -76,19 +76,20 @@ TEST(JournalHonesty, StepsTakenBackStayInTheJournalAndTheVerdictSaysSo)
     struct Case {
         const char* what;
         const char* afterDeath; // the script from the death on
-        const char* says;       // what verify says after the dice
+        const char* unfinished; // where a character saved partway stands
+        const char* says;       // what verify says of what was taken back
         int takenBack, deaths;
         bool rolledAgain;
     };
     const Case cases[] = {
-        {"a first try", "dice 6 6\ncontinue\n", "", 0, 0, false},
-        {"a death taken back and rolled again", "dice 1 1\ncontinue\nundo\ndice 6 6\ncontinue\n",
+        {"a first try", "dice 6 6\ncontinue\n", ", unfinished (page 16)", "", 0, 0, false},
+        {"a death taken back and rolled again", "dice 1 1\ncontinue\nundo\ndice 6 6\ncontinue\n", ", unfinished (page 16)",
          "; 1 step taken back (1 death among them)", 1, 1, true},
         // The undo keeps the dice: the player changes the risk, not the dice.
         {"a death taken back, the dice kept",
-         "menu UndoKeepsDiceMenuItem\ndice 1 1\ncontinue\nundo\npopup SurvivalPopupMenu 0\ncontinue\n",
+         "menu UndoKeepsDiceMenuItem\ndice 1 1\ncontinue\nundo\npopup SurvivalPopupMenu 0\ncontinue\n", "",
          "; 1 step taken back (1 death among them), no dice rolled again", 1, 1, false},
-        {"two steps taken back, then taken again", "dice 5 5\ncontinue\nundo\nredo\nundo\nredo\n",
+        {"two steps taken back, then taken again", "dice 5 5\ncontinue\nundo\nredo\nundo\nredo\n", ", unfinished (page 16)",
          "; 2 steps taken back, no dice rolled again", 2, 0, false},
     };
     for (const Case& c : cases) {
@@ -105,7 +106,9 @@ TEST(JournalHonesty, StepsTakenBackStayInTheJournalAndTheVerdictSaysSo)
         EXPECT_EQ(journal.count(QStringLiteral("\nundo")), c.takenBack) << qPrintable(journal);
         const Verdict verdict = verify(path);
         EXPECT_EQ(verdict.status, 0);
-        EXPECT_EQ(verdict.said, QStringLiteral("verified: %1 dice%2").arg(dice).arg(QLatin1String(c.says)));
+        EXPECT_EQ(verdict.said,
+                  QStringLiteral("verified: %1 dice%2%3").arg(dice).arg(QLatin1String(c.unfinished), QLatin1String(c.says)));
+        EXPECT_EQ(verdict.json.contains(QStringLiteral("unfinished_page")), *c.unfinished != '\0');
         EXPECT_EQ(verdict.json.value(QStringLiteral("result")).toString(), QStringLiteral("verified"));
         EXPECT_EQ(verdict.json.value(QStringLiteral("dice")).toInt(), dice);
         EXPECT_EQ(verdict.json.value(QStringLiteral("steps_taken_back")).toInt(), c.takenBack);

@@ -214,7 +214,8 @@ TEST(Journal, TheDriverVerifiesAFile)
         EXPECT_TRUE(process.waitForFinished(30000));
         return std::pair{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()).trimmed()};
     };
-    EXPECT_EQ(verify(bytes), std::pair(0, QStringLiteral("verified: 12 dice")));
+    // Saved on the navy page: verified, and taken up there.
+    EXPECT_EQ(verify(bytes), std::pair(0, QStringLiteral("verified: 12 dice, unfinished (page 0)")));
     const auto [status, said] = verify(QByteArray(bytes).replace("name=\"Kira\"", "name=\"Kora\""));
     EXPECT_EQ(status, 1);
     EXPECT_TRUE(said.startsWith(QLatin1String("differs: name: \"Kora\" in the file, \"Kira\" replayed"))) << qPrintable(said);

@@ -47,7 +47,8 @@ TEST(PlayFiles, ACharacterSavedPrintedAndOpenedAgain)
     ASSERT_EQ(run.dumps.size(), 2);
     const QJsonObject& before = run.dumps[0];
     const QJsonObject& after = run.dumps[1];
-    EXPECT_EQ(after["page"].toInt(), 14);
+    // Saved on the navy page, and taken up there again.
+    EXPECT_EQ(after["page"].toInt(), 0);
     EXPECT_TRUE(after["messages"].toArray().isEmpty());
     EXPECT_EQ(after["header"].toObject()["NameText"], "Kira Vance");
     EXPECT_EQ(after["header"].toObject()["HomeTLPopupMenu"], "11");

@@ -4,7 +4,19 @@
 #include "engine/Characteristics.h"
 #include "wizard/Controls.h"
 
+#include <algorithm>
+
 namespace {
+
+// A career ends in one of these lines before mustering out; a file opened
+// without them was saved partway, whatever page it now shows.
+bool leftTheService(const QStringList& log)
+{
+    static const QStringList leaving{QStringLiteral("Retired due to age"), QStringLiteral("Forced to muster out"),
+                                     QStringLiteral("Forced to retire"), QStringLiteral("Mustering out of service"),
+                                     QStringLiteral("Retiring from service")};
+    return std::any_of(log.crbegin(), log.crend(), [](const QString& line) { return leaving.contains(line); });
+}
 
 // What has become of the character, read from the log and the page: the log
 // is the one record that tells death, refusal and injury.
@@ -17,7 +29,9 @@ QString stateOf(const QStringList& log, Page page, bool retired, const QString& 
     if (log.last() == QLatin1String("Press Roll to start over"))
         return QStringLiteral("Refused by every navy");
     if (page == Page::Final)
-        return retired ? QStringLiteral("Retired") : QStringLiteral("Mustered out");
+        return !leftTheService(log) ? QStringLiteral("Unfinished")
+               : retired            ? QStringLiteral("Retired")
+                                    : QStringLiteral("Mustered out");
     if (page == Page::Muster)
         return retired ? QStringLiteral("Retiring") : QStringLiteral("Mustering out");
     if (navy.isEmpty())
@@ -49,6 +63,8 @@ QString fateOf(const CharacterSummary& s)
             fate += QStringLiteral(", pension Cr %1 a year").arg(s.pension);
         return fate;
     }
+    if (s.state == QLatin1String("Unfinished"))
+        return QStringLiteral("Unfinished: saved during term %1").arg(s.term.isEmpty() ? QStringLiteral("0") : s.term);
     if (s.state == QLatin1String("Mustered out"))
         return QStringLiteral("Mustered out after ") + termsServed(s.term) + asRank + QStringLiteral(", age ") + s.age;
     return {};

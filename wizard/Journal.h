@@ -71,6 +71,9 @@ struct JournalCheck {
     // The first difference, or why the journal could not be replayed.
     QString detail;
     JournalTally tally;
+    // The page a verified character was saved on, when its career was not
+    // over: the open took it up there.
+    std::optional<int> unfinishedPage;
 
     // As the window says it: "Rolled by the rules, 37 dice", with "; 2 steps
     // taken back (1 death among them)" after an undo; "Edited outside the

@@ -172,6 +172,8 @@ public:
     QString characterVerdict(std::optional<JournalTally>* tally = nullptr) const;
     // The character on screen has died.
     bool characterDied() const;
+    // Its career is over: it reached the final page, or no navy took it.
+    bool characterFinished() const;
     // Takes the last undone step again, with the dice and answers it had;
     // false when there is none. Any other action forgets what was undone.
     bool redo();

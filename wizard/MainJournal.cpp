@@ -171,6 +171,13 @@ bool Main::characterDied() const
     return log_.lines().contains(QStringLiteral("Character suffered death"));
 }
 
+bool Main::characterFinished() const
+{
+    const QStringList& lines = log_.lines();
+    return form_.currentPage() == Page::Final ||
+           (!lines.isEmpty() && lines.last() == QLatin1String("Press Roll to start over"));
+}
+
 void Main::setUndoKeepsDice(bool on)
 {
     keepDice_ = on;
@@ -556,6 +563,18 @@ JournalCheck Main::checkJournal(const CharacterRecord& record)
     }
     check.result = JournalCheck::Result::Verified;
     check.tally = journal::tally(*steps);
+    // A character saved partway is taken up where it stood: the replay has
+    // put back the page, its controls, the header, the log and the rolls,
+    // and the next step goes on from the journal's last.
+    if (!characterFinished()) {
+        folded->live.front().before = std::exchange(pending_, {});
+        journal_.insert(journal_.end(), folded->live.begin(), folded->live.end());
+        pending_ = std::move(folded->pending);
+        file_.creation_date = record.creationDate;
+        file_.modification_date = record.modificationDate;
+        check.unfinishedPage = static_cast<int>(form_.currentPage());
+        return check;
+    }
     // Shown as an opened file is, on the final page; the character and
     // the header are the file's already. An undo goes back into the
     // journal's steps; an undo of its Roll back to the character before

@@ -24,7 +24,9 @@ QString html(const CharacterSummary& s)
                        .arg(s.name.isEmpty() ? QStringLiteral("<i>Unnamed</i>") : escaped(s.name));
     if (!s.title.isEmpty())
         text += QStringLiteral("<br>") + escaped(s.title);
-    text += QStringLiteral("<br><i>%1</i></p>").arg(escaped(s.state));
+    // A file saved partway says so in full: it has no fate to show instead.
+    const bool unfinished = s.state == QLatin1String("Unfinished");
+    text += QStringLiteral("<br><i>%1</i></p>").arg(escaped(unfinished ? s.fate : s.state));
 
     text += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
     for (const auto& [name, value] : s.characteristics)

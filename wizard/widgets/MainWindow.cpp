@@ -498,10 +498,14 @@ void MainWindow::actionEnded()
         savesShown_ = main_->savesMade();
         statusBar()->showMessage(QStringLiteral("Saved to ") + QDir::toNativeSeparators(main_->documentPath()));
     }
-    // "Kira Vance.vcx2 — Corvantis", marked while it differs from its file.
+    // "Kira Vance.vcx2 — Corvantis", marked while it differs from its file;
+    // a file saved partway and shown as read says so.
     const QString& path = main_->documentPath();
-    setWindowTitle(path.isEmpty() ? QStringLiteral("Corvantis")
-                                  : QFileInfo(path).fileName() + QStringLiteral("[*] \u2014 Corvantis"));
+    const CharacterSummary& shown = main_->summary();
+    const QString unfinished = shown.state == QLatin1String("Unfinished") ? shown.fate + QStringLiteral(" \u2014 ") : QString();
+    setWindowTitle(path.isEmpty()
+                       ? QStringLiteral("Corvantis")
+                       : QFileInfo(path).fileName() + QStringLiteral("[*] \u2014 ") + unfinished + QStringLiteral("Corvantis"));
     setWindowModified(!path.isEmpty() && main_->changedSinceFiled());
     Q_EMIT actionFinished();
     if (std::exchange(pageEntered_, false)) {
