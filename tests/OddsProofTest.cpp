@@ -370,6 +370,8 @@ struct Assignment {
     const char* assignment;
 };
 
+// The survival page shows a row for every modifier the popup offers, the
+// same whichever is chosen: each row proved with the popup at its modifier.
 TEST_F(OddsProof, AnAssignmentsSurvivalDecorationPromotionAndSkill)
 {
     const Assignment cases[] = {
@@ -381,8 +383,11 @@ TEST_F(OddsProof, AnAssignmentsSurvivalDecorationPromotionAndSkill)
          "Battle"},
         {"Gunnery patrol", {"", {{Number::Rank, 8}, {Number::Dexterity, 10}}, {}, "Subsector", "Gunnery"}, "Patrol"},
     };
+    const std::vector<QString> columns = {"killed", "injured", "MCUF", "MCG", "SEH", "promoted", "skill roll"};
+    bool sawOneInSix = false; // a death chance of exactly one in six, which is not flagged
     for (const Assignment& a : cases) {
-        for (int dm : {0, 3}) {
+        PageOdds table; // the table as the page shows it with DM 0 chosen
+        for (int dm = 0; dm <= 6; ++dm) {
             SCOPED_TRACE(std::string(a.label) + " DM " + std::to_string(dm));
             const auto restart = [&] {
                 start(a.character, Page::Survival, [&] { main.popup(ctl::SurvivalPopupMenu, dm); });
@@ -397,6 +402,21 @@ TEST_F(OddsProof, AnAssignmentsSurvivalDecorationPromotionAndSkill)
             };
             restart();
             const PageOdds odds = main.pageOdds();
+            ASSERT_TRUE(odds.table);
+            ASSERT_EQ(odds.size(), 7 * columns.size());
+            // Row by row the modifiers, each with every column in order;
+            // the popup's modifier marks its row and changes no chance.
+            for (std::size_t i = 0; i < odds.size(); ++i) {
+                const OddsRow& row = odds[i];
+                const int rowDM = static_cast<int>(i / columns.size());
+                EXPECT_EQ(row.choice, QStringLiteral("DM %1").arg(rowDM));
+                EXPECT_EQ(row.outcome, columns[i % columns.size()]);
+                EXPECT_EQ(row.chosen, rowDM == dm);
+                if (dm == 0)
+                    table.push_back(row);
+                else
+                    EXPECT_EQ(row.chance, table[i].chance) << qPrintable(row.choice + ": " + row.outcome);
+            }
             const auto shown = [&odds](const QString& choice, const QString& outcome) {
                 return shownIn(odds, choice, outcome);
             };
@@ -408,9 +428,18 @@ TEST_F(OddsProof, AnAssignmentsSurvivalDecorationPromotionAndSkill)
                                                                                  : QStringLiteral("unhurt");
             };
             const Counts survival = playAll(2, {}, restart, ctl::SurvivalButton, fate);
-            for (const char* outcome : {"unhurt", "injured", "killed"})
+            for (const char* outcome : {"injured", "killed"})
                 EXPECT_EQ(shown(choice, QLatin1String(outcome)), share(survival, QLatin1String(outcome))) << outcome;
-            const Chance alive = share(survival, QStringLiteral("killed")).complement();
+            const Chance killed = share(survival, QStringLiteral("killed"));
+            const Chance alive = killed.complement();
+            // Death above one in six is flagged, in the killed column only.
+            const bool deadly = killed.numerator() * 6 > killed.denominator();
+            sawOneInSix = sawOneInSix || killed == Chance(1, 6);
+            for (const OddsRow& row : odds) {
+                if (row.choice == choice) {
+                    EXPECT_EQ(row.warning, deadly && row.outcome == QLatin1String("killed")) << qPrintable(row.outcome);
+                }
+            }
 
             const auto decoration = [&] {
                 for (const char* medal : {"SEH", "MCG", "MCUF"})
@@ -459,6 +488,7 @@ TEST_F(OddsProof, AnAssignmentsSurvivalDecorationPromotionAndSkill)
             EXPECT_EQ(shown(choice, QStringLiteral("skill roll")), alive * share(skill, QStringLiteral("skill")));
         }
     }
+    EXPECT_TRUE(sawOneInSix) << "no case shows that exactly one in six goes unflagged";
 }
 
 TEST_F(OddsProof, TheSkillTablesEntries)
