@@ -156,6 +156,65 @@ TEST_F(OddsProof, EachNavysEnlistment)
     }
 }
 
+// Continue tries the selected navy, open or closed: after every way the
+// refusals can go, the strip's chosen entry is that attempt, with its chance.
+TEST_F(OddsProof, TheNavyContinueTries)
+{
+    // Each step selects a navy (or keeps the selection, -1) and is refused.
+    const struct {
+        const char* label;
+        std::vector<int> refusals;
+        int tried; // the navy selected afterwards
+        bool closed;
+    } paths[] = {
+        {"no refusal", {}, 0, false},
+        {"Imperial refused", {0}, 1, false},
+        {"Subsector refused", {1}, 2, false},
+        {"Planetary refused", {2}, 1, false},
+        {"Planetary, then Subsector refused", {2, -1}, 2, true},
+        {"Subsector, then Planetary refused", {1, -1}, 1, true},
+        {"Imperial, then Subsector refused", {0, -1}, 2, false},
+        {"Imperial, then Planetary refused", {0, 2}, 1, false},
+    };
+    for (const Character& c : PreService) {
+        for (const auto& path : paths) {
+            SCOPED_TRACE(std::string(c.label) + ", " + path.label);
+            const auto restart = [&] {
+                start(c, Page::Service, [&] {
+                    main.select(ctl::ServiceRadioButton, 0);
+                    for (int navy : path.refusals) {
+                        if (navy >= 0)
+                            main.select(ctl::ServiceRadioButton, navy);
+                        dice.clearQueue();
+                        dice.queue(1);
+                        dice.queue(1); // 2 + 3 at most: below every target
+                        main.press(ctl::ServiceButton);
+                    }
+                });
+            };
+            restart();
+            ASSERT_EQ(form().selectedIndex(ctl::ServiceRadioButton), path.tried);
+            ASSERT_EQ(form().at(ctl::ServiceRadioButton, path.tried).enabled(), !path.closed);
+            std::vector<OddsRow> chosen;
+            for (const OddsRow& row : main.pageOdds())
+                if (row.chosen)
+                    chosen.push_back(row);
+            ASSERT_EQ(chosen.size(), 1u);
+            const QString name = form().at(ctl::ServiceRadioButton, path.tried).caption();
+            EXPECT_EQ(chosen.front().choice, path.closed ? name + QStringLiteral(" (closed, tried again)") : name);
+            const Counts counts = playAll(2, {}, restart, ctl::ServiceButton, [&] {
+                for (const QString& line : main.log().lines())
+                    if (line.startsWith(QLatin1String("Successfully enlisted in ")))
+                        return line;
+                return QString();
+            });
+            const QString enlisted = QStringLiteral("Successfully enlisted in ") + name + QStringLiteral(" Navy");
+            EXPECT_EQ(share(counts, enlisted), chosen.front().chance);
+            EXPECT_EQ(share(counts, enlisted) + share(counts, QString()), Chance::certain()) << "no other navy is tried";
+        }
+    }
+}
+
 // One school of pages 1 and 2: admission, then graduation with admission
 // passed, then honours with both passed; the page's four outcomes follow.
 struct School {

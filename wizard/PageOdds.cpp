@@ -116,10 +116,20 @@ PageOdds Main::pageOdds()
     case Page::Service: {
         if (!form_.at(ctl::NavyPlacard).visible())
             break;
-        for (int navy = 0; navy < 3; ++navy)
-            if (open(ctl::ServiceRadioButton, navy))
-                odds.push_back({form_.at(ctl::ServiceRadioButton, navy).caption(), QStringLiteral("enlists"),
-                                passChance(rolls::enlistment(navy))});
+        // Continue tries the selected navy even when a refusal has closed
+        // it (a refused Planetary attempt selects Subsector, open or not):
+        // that attempt is shown beside the open navies, named as closed.
+        const int tried = form_.selectedIndex(ctl::ServiceRadioButton);
+        for (int navy = 0; navy < 3; ++navy) {
+            const bool isOpen = open(ctl::ServiceRadioButton, navy);
+            if (!isOpen && navy != tried)
+                continue;
+            const QString caption = form_.at(ctl::ServiceRadioButton, navy).caption();
+            OddsRow row{isOpen ? caption : caption + QStringLiteral(" (closed, tried again)"), QStringLiteral("enlists"),
+                        passChance(rolls::enlistment(navy))};
+            row.chosen = navy == tried;
+            odds.push_back(row);
+        }
         break;
     }
     case Page::NA:
