@@ -75,9 +75,9 @@ careers: build
 odds: build
 	$(BUILD_DIR)/tools/ruleodds $(BUILD_DIR)/Corvantis/Resources/staticdata.rsd
 
-# The real windows photographed: every page of the main window, the skill
-# picker, the weapon dialog, the log window, the skill browser and the about
-# box, as PNG files in $(BUILD_DIR)/screenshots, on a virtual X display;
+# The real windows photographed: every page of the main window, the survival
+# table in a light and a dark palette, the skill picker, the weapon dialog,
+# the log window, the skill browser and the about box, as PNG files in $(BUILD_DIR)/screenshots, on a virtual X display;
 # then each picture the AppStream data shows must be among them.
 .PHONY: screenshots
 screenshots: build

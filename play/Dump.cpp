@@ -82,6 +82,10 @@ QJsonArray oddsOf(const PageOdds& odds)
                           {QStringLiteral("value"), row.chance.value()}};
         if (row.held)
             entry.insert(QStringLiteral("held"), true);
+        if (row.chosen)
+            entry.insert(QStringLiteral("chosen"), true);
+        if (row.warning)
+            entry.insert(QStringLiteral("warning"), true);
         rows.append(entry);
     }
     return rows;

@@ -156,6 +156,65 @@ TEST_F(OddsProof, EachNavysEnlistment)
     }
 }
 
+// Continue tries the selected navy, open or closed: after every way the
+// refusals can go, the strip's chosen entry is that attempt, with its chance.
+TEST_F(OddsProof, TheNavyContinueTries)
+{
+    // Each step selects a navy (or keeps the selection, -1) and is refused.
+    const struct {
+        const char* label;
+        std::vector<int> refusals;
+        int tried; // the navy selected afterwards
+        bool closed;
+    } paths[] = {
+        {"no refusal", {}, 0, false},
+        {"Imperial refused", {0}, 1, false},
+        {"Subsector refused", {1}, 2, false},
+        {"Planetary refused", {2}, 1, false},
+        {"Planetary, then Subsector refused", {2, -1}, 2, true},
+        {"Subsector, then Planetary refused", {1, -1}, 1, true},
+        {"Imperial, then Subsector refused", {0, -1}, 2, false},
+        {"Imperial, then Planetary refused", {0, 2}, 1, false},
+    };
+    for (const Character& c : PreService) {
+        for (const auto& path : paths) {
+            SCOPED_TRACE(std::string(c.label) + ", " + path.label);
+            const auto restart = [&] {
+                start(c, Page::Service, [&] {
+                    main.select(ctl::ServiceRadioButton, 0);
+                    for (int navy : path.refusals) {
+                        if (navy >= 0)
+                            main.select(ctl::ServiceRadioButton, navy);
+                        dice.clearQueue();
+                        dice.queue(1);
+                        dice.queue(1); // 2 + 3 at most: below every target
+                        main.press(ctl::ServiceButton);
+                    }
+                });
+            };
+            restart();
+            ASSERT_EQ(form().selectedIndex(ctl::ServiceRadioButton), path.tried);
+            ASSERT_EQ(form().at(ctl::ServiceRadioButton, path.tried).enabled(), !path.closed);
+            std::vector<OddsRow> chosen;
+            for (const OddsRow& row : main.pageOdds())
+                if (row.chosen)
+                    chosen.push_back(row);
+            ASSERT_EQ(chosen.size(), 1u);
+            const QString name = form().at(ctl::ServiceRadioButton, path.tried).caption();
+            EXPECT_EQ(chosen.front().choice, path.closed ? name + QStringLiteral(" (closed, tried again)") : name);
+            const Counts counts = playAll(2, {}, restart, ctl::ServiceButton, [&] {
+                for (const QString& line : main.log().lines())
+                    if (line.startsWith(QLatin1String("Successfully enlisted in ")))
+                        return line;
+                return QString();
+            });
+            const QString enlisted = QStringLiteral("Successfully enlisted in ") + name + QStringLiteral(" Navy");
+            EXPECT_EQ(share(counts, enlisted), chosen.front().chance);
+            EXPECT_EQ(share(counts, enlisted) + share(counts, QString()), Chance::certain()) << "no other navy is tried";
+        }
+    }
+}
+
 // One school of pages 1 and 2: admission, then graduation with admission
 // passed, then honours with both passed; the page's four outcomes follow.
 struct School {
@@ -370,6 +429,8 @@ struct Assignment {
     const char* assignment;
 };
 
+// The survival page shows a row for every modifier the popup offers, the
+// same whichever is chosen: each row proved with the popup at its modifier.
 TEST_F(OddsProof, AnAssignmentsSurvivalDecorationPromotionAndSkill)
 {
     const Assignment cases[] = {
@@ -381,8 +442,11 @@ TEST_F(OddsProof, AnAssignmentsSurvivalDecorationPromotionAndSkill)
          "Battle"},
         {"Gunnery patrol", {"", {{Number::Rank, 8}, {Number::Dexterity, 10}}, {}, "Subsector", "Gunnery"}, "Patrol"},
     };
+    const std::vector<QString> columns = {"killed", "injured", "MCUF", "MCG", "SEH", "promoted", "skill roll"};
+    bool sawOneInSix = false; // a death chance of exactly one in six, which is not flagged
     for (const Assignment& a : cases) {
-        for (int dm : {0, 3}) {
+        PageOdds table; // the table as the page shows it with DM 0 chosen
+        for (int dm = 0; dm <= 6; ++dm) {
             SCOPED_TRACE(std::string(a.label) + " DM " + std::to_string(dm));
             const auto restart = [&] {
                 start(a.character, Page::Survival, [&] { main.popup(ctl::SurvivalPopupMenu, dm); });
@@ -397,6 +461,21 @@ TEST_F(OddsProof, AnAssignmentsSurvivalDecorationPromotionAndSkill)
             };
             restart();
             const PageOdds odds = main.pageOdds();
+            ASSERT_TRUE(odds.table);
+            ASSERT_EQ(odds.size(), 7 * columns.size());
+            // Row by row the modifiers, each with every column in order;
+            // the popup's modifier marks its row and changes no chance.
+            for (std::size_t i = 0; i < odds.size(); ++i) {
+                const OddsRow& row = odds[i];
+                const int rowDM = static_cast<int>(i / columns.size());
+                EXPECT_EQ(row.choice, QStringLiteral("DM %1").arg(rowDM));
+                EXPECT_EQ(row.outcome, columns[i % columns.size()]);
+                EXPECT_EQ(row.chosen, rowDM == dm);
+                if (dm == 0)
+                    table.push_back(row);
+                else
+                    EXPECT_EQ(row.chance, table[i].chance) << qPrintable(row.choice + ": " + row.outcome);
+            }
             const auto shown = [&odds](const QString& choice, const QString& outcome) {
                 return shownIn(odds, choice, outcome);
             };
@@ -408,9 +487,18 @@ TEST_F(OddsProof, AnAssignmentsSurvivalDecorationPromotionAndSkill)
                                                                                  : QStringLiteral("unhurt");
             };
             const Counts survival = playAll(2, {}, restart, ctl::SurvivalButton, fate);
-            for (const char* outcome : {"unhurt", "injured", "killed"})
+            for (const char* outcome : {"injured", "killed"})
                 EXPECT_EQ(shown(choice, QLatin1String(outcome)), share(survival, QLatin1String(outcome))) << outcome;
-            const Chance alive = share(survival, QStringLiteral("killed")).complement();
+            const Chance killed = share(survival, QStringLiteral("killed"));
+            const Chance alive = killed.complement();
+            // Death above one in six is flagged, in the killed column only.
+            const bool deadly = killed.numerator() * 6 > killed.denominator();
+            sawOneInSix = sawOneInSix || killed == Chance(1, 6);
+            for (const OddsRow& row : odds) {
+                if (row.choice == choice) {
+                    EXPECT_EQ(row.warning, deadly && row.outcome == QLatin1String("killed")) << qPrintable(row.outcome);
+                }
+            }
 
             const auto decoration = [&] {
                 for (const char* medal : {"SEH", "MCG", "MCUF"})
@@ -459,6 +547,7 @@ TEST_F(OddsProof, AnAssignmentsSurvivalDecorationPromotionAndSkill)
             EXPECT_EQ(shown(choice, QStringLiteral("skill roll")), alive * share(skill, QStringLiteral("skill")));
         }
     }
+    EXPECT_TRUE(sawOneInSix) << "no case shows that exactly one in six goes unflagged";
 }
 
 TEST_F(OddsProof, TheSkillTablesEntries)

@@ -321,6 +321,7 @@ private:
     // The odds of a page.
     Chance passChance(const RollDefinition& roll, const std::vector<Modifier>& chosen = {});
     void entryRows(PageOdds& odds, const QString& choice, const Module1::EntryChances& entries);
+    void survivalRows(PageOdds& odds);
     // The service table of page 16's button (0 to 5).
     static QString skillTableOf(int button);
 

@@ -40,6 +40,34 @@ std::array<Module1::AssignmentOdds, 7> Main::survivalOddsByModifier()
     return odds;
 }
 
+bool deathWorthAWarning(const Chance& killed)
+{
+    return killed.numerator() * 6 > killed.denominator();
+}
+
+// Every modifier the popup offers, as a table: the player weighs the risk
+// of each against what it gains before choosing, the one chosen marked.
+void Main::survivalRows(PageOdds& odds)
+{
+    const int chosen = form_.at(ctl::SurvivalPopupMenu).currentText().toInt();
+    const std::array<Module1::AssignmentOdds, 7> byModifier = survivalOddsByModifier();
+    for (int dm = 0; dm < static_cast<int>(byModifier.size()); ++dm) {
+        const Module1::AssignmentOdds& a = byModifier.at(static_cast<std::size_t>(dm));
+        const QString choice = QStringLiteral("DM %1").arg(dm);
+        const std::pair<const char*, Chance> columns[] = {
+            {"killed", a.killed},        {"injured", a.injured},   {"MCUF", a.decoration.at(0)}, {"MCG", a.decoration.at(1)},
+            {"SEH", a.decoration.at(2)}, {"promoted", a.promoted}, {"skill roll", a.skill},
+        };
+        for (const auto& [outcome, chance] : columns) {
+            OddsRow row{choice, QLatin1String(outcome), chance};
+            row.chosen = dm == chosen;
+            row.warning = row.outcome == QLatin1String("killed") && deathWorthAWarning(chance);
+            odds.push_back(row);
+        }
+    }
+    odds.table = true;
+}
+
 QStringList oddsLines(const PageOdds& odds)
 {
     QStringList lines;
@@ -50,13 +78,17 @@ QStringList oddsLines(const PageOdds& odds)
             if (!line.isEmpty())
                 lines << line;
             choice = row.choice;
-            line = choice + QStringLiteral(": ");
+            // A table's chosen row is marked; on other pages the controls
+            // say which choice is made.
+            line = choice + (odds.table && row.chosen ? QStringLiteral(" (chosen): ") : QStringLiteral(": "));
         } else {
             line += QStringLiteral(", ");
         }
         line += row.outcome + QLatin1Char(' ') + row.chance.percent();
         if (row.held)
             line += QStringLiteral(" (held)");
+        if (row.warning)
+            line += QStringLiteral(" (above one in six)");
     }
     if (!line.isEmpty())
         lines << line;
@@ -84,10 +116,20 @@ PageOdds Main::pageOdds()
     case Page::Service: {
         if (!form_.at(ctl::NavyPlacard).visible())
             break;
-        for (int navy = 0; navy < 3; ++navy)
-            if (open(ctl::ServiceRadioButton, navy))
-                odds.push_back({form_.at(ctl::ServiceRadioButton, navy).caption(), QStringLiteral("enlists"),
-                                passChance(rolls::enlistment(navy))});
+        // Continue tries the selected navy even when a refusal has closed
+        // it (a refused Planetary attempt selects Subsector, open or not):
+        // that attempt is shown beside the open navies, named as closed.
+        const int tried = form_.selectedIndex(ctl::ServiceRadioButton);
+        for (int navy = 0; navy < 3; ++navy) {
+            const bool isOpen = open(ctl::ServiceRadioButton, navy);
+            if (!isOpen && navy != tried)
+                continue;
+            const QString caption = form_.at(ctl::ServiceRadioButton, navy).caption();
+            OddsRow row{isOpen ? caption : caption + QStringLiteral(" (closed, tried again)"), QStringLiteral("enlists"),
+                        passChance(rolls::enlistment(navy))};
+            row.chosen = navy == tried;
+            odds.push_back(row);
+        }
         break;
     }
     case Page::NA:
@@ -156,20 +198,9 @@ PageOdds Main::pageOdds()
         }
         break;
     }
-    case Page::Survival: {
-        const int dm = form_.at(ctl::SurvivalPopupMenu).currentText().toInt();
-        const Module1::AssignmentOdds a = survivalOdds(dm);
-        const QString choice = QStringLiteral("DM %1").arg(dm);
-        odds.push_back({choice, QStringLiteral("unhurt"), a.unhurt});
-        odds.push_back({choice, QStringLiteral("injured"), a.injured});
-        odds.push_back({choice, QStringLiteral("killed"), a.killed});
-        const char* const decorations[3] = {"MCUF", "MCG", "SEH"};
-        for (std::size_t i = 0; i < 3; ++i)
-            odds.push_back({choice, QLatin1String(decorations[i]), a.decoration.at(i)});
-        odds.push_back({choice, QStringLiteral("promoted"), a.promoted});
-        odds.push_back({choice, QStringLiteral("skill roll"), a.skill});
+    case Page::Survival:
+        survivalRows(odds);
         break;
-    }
     case Page::Skill:
         for (int table = 0; table < 7; ++table) {
             if (!open(ctl::SkillRadioButton, table))

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <vector>
@@ -212,7 +213,31 @@ std::optional<QString> CareerWalk::photographEndings()
     return std::nullopt;
 }
 
-std::optional<QString> CareerWalk::playCharacter(const CharacterPlan& plan)
+std::optional<QString> CareerWalk::photographSurvivalTable(const QString& name)
+{
+    const auto deadlyChoice = [this] {
+        const PageOdds& odds = main_.odds();
+        return main_.form().currentPage() == Page::Survival &&
+               std::any_of(odds.begin(), odds.end(), [](const OddsRow& row) { return row.warning; });
+    };
+    constexpr int Characters = 20;
+    for (int played = 0; played < Characters; ++played) {
+        main_.action([this] { main_.ResetData(); });
+        dice_.reseed(seed_ + static_cast<std::uint64_t>(played));
+        choices_.seed(seed_ + static_cast<std::uint64_t>(played));
+        if (auto error = playCharacter(plans().front(), deadlyChoice))
+            return error;
+        if (deadlyChoice()) {
+            main_.popup(ctl::SurvivalPopupMenu, 3);
+            QApplication::processEvents();
+            camera_.shoot(&window_, name);
+            return std::nullopt;
+        }
+    }
+    return QStringLiteral("%1: no survival page with a deadly modifier in %2 characters").arg(name).arg(Characters);
+}
+
+std::optional<QString> CareerWalk::playCharacter(const CharacterPlan& plan, const std::function<bool()>& stop)
 {
     main_.type(ctl::NameText, QString::fromUtf8(plan.name));
     main_.select(ctl::SexRadioButton, plan.sex);
@@ -222,7 +247,7 @@ std::optional<QString> CareerWalk::playCharacter(const CharacterPlan& plan)
         dice_.queue(face);
     main_.press(ctl::UPPButton);
     photographShownPage();
-    for (int moves = 0; main_.form().currentPage() != Page::Final; ++moves) {
+    for (int moves = 0; main_.form().currentPage() != Page::Final && !(stop && stop()); ++moves) {
         if (moves == MaxMoves)
             return QStringLiteral("%1 is stuck on page %2")
                 .arg(QString::fromUtf8(plan.name))

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <random>
@@ -33,11 +34,17 @@ public:
     // by every navy, killed in action, retired after five terms.
     std::optional<QString> photographEndings();
 
+    // The survival page's table of every modifier, photographed as NAME on
+    // a line officer's assignment where death passes one in six, with a
+    // middle modifier chosen. The character is left on that page.
+    std::optional<QString> photographSurvivalTable(const QString& name);
+
     // The file name of a page's photograph: page-NN-what.
     static QString shotName(int page);
 
 private:
-    std::optional<QString> playCharacter(const CharacterPlan& plan);
+    // Plays the character to its final page, or until `stop` says so.
+    std::optional<QString> playCharacter(const CharacterPlan& plan, const std::function<bool()>& stop = {});
     // One move on the shown page: its choices, the rolls it needs, Continue.
     std::optional<QString> move(const CharacterPlan& plan);
     // The choices of the pages that take more than one.

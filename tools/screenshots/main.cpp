@@ -212,11 +212,18 @@ int main(int argc, char** argv)
     QStringList failures;
     if (auto error = walk.run(MaxCharacters))
         failures << *error;
+    if (auto error = walk.photographSurvivalTable(QStringLiteral("page-15-survival-table")))
+        failures << *error;
     if (auto error = walk.photographEndings())
         failures << *error;
     failures << photographSecondaryWindows(*window, camera);
     failures << photographGenerate(*window, camera);
     photographDarkPalette(*window, camera);
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != window)
+            other->hide(); // the about box, over the window
+    if (auto error = walk.photographSurvivalTable(QStringLiteral("page-15-survival-table-dark")))
+        failures << *error;
     for (const QString& message : dialogs.messages())
         if (message.startsWith(QStringLiteral("Database Error")))
             failures << message;

@@ -1,17 +1,18 @@
 #include "wizard/widgets/OddsStrip.h"
 
-#include "wizard/widgets/DisplayText.h"
+#include "wizard/widgets/OddsHtml.h"
 
+#include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
 
 // The strip keeps one height on every page, so that the window never jumps:
-// room for the longest page's odds (four skill tables of ten entries).
+// room for the longest page's odds (four skill tables of ten entries, the
+// survival page's seven modifiers).
 constexpr int StripHeight = 176;
-
-using display_text::escaped;
 
 } // namespace
 
@@ -27,12 +28,19 @@ OddsStrip::OddsStrip(QWidget* parent) : QFrame(parent)
     QFont bold = heading_->font();
     bold.setBold(true);
     heading_->setFont(bold);
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("OddsNote"));
+    note_->setTextFormat(Qt::RichText);
+    auto* headingRow = new QHBoxLayout;
+    headingRow->addWidget(heading_);
+    headingRow->addSpacing(12);
+    headingRow->addWidget(note_, 1);
     table_ = new QLabel(this);
     table_->setObjectName(QStringLiteral("OddsText"));
     table_->setTextFormat(Qt::RichText);
     table_->setWordWrap(true);
     table_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(heading_);
+    layout->addLayout(headingRow);
     layout->addWidget(table_, 1);
     setAccessibleName(QStringLiteral("Odds"));
     setOdds({});
@@ -40,35 +48,27 @@ OddsStrip::OddsStrip(QWidget* parent) : QFrame(parent)
 
 void OddsStrip::setOdds(const PageOdds& odds)
 {
+    odds_ = odds;
     plain_ = oddsLines(odds).join(QLatin1Char('\n'));
-    if (odds.empty()) {
+    render();
+}
+
+void OddsStrip::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        render();
+}
+
+void OddsStrip::render()
+{
+    const odds_html::Colours colours = odds_html::coloursFor(palette());
+    note_->setText(odds_html::anyWarning(odds_) ? odds_html::warningNote(colours) : QString());
+    if (odds_.empty()) {
         table_->setText(QStringLiteral("<i>No roll waits on a choice here.</i>"));
         table_->setAccessibleDescription(QStringLiteral("No roll waits on a choice here."));
         return;
     }
-    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
-    QString choice;
-    QString outcomes;
-    const auto flush = [&] {
-        if (!choice.isEmpty())
-            html += QStringLiteral("<tr><td style=\"padding-right:10px\"><b>%1</b></td><td>%2</td></tr>")
-                        .arg(escaped(choice), outcomes);
-    };
-    for (const OddsRow& row : odds) {
-        if (row.choice != choice) {
-            flush();
-            choice = row.choice;
-            outcomes.clear();
-        } else {
-            outcomes += QStringLiteral(" \u00b7 ");
-        }
-        QString item = escaped(row.outcome) + QStringLiteral("&nbsp;<b>") + row.chance.percent() + QStringLiteral("</b>");
-        if (row.held)
-            item += QStringLiteral("&nbsp;<i>(held)</i>");
-        outcomes += item;
-    }
-    flush();
-    html += QStringLiteral("</table>");
-    table_->setText(html);
+    table_->setText(odds_.table ? odds_html::tableOf(odds_, colours) : odds_html::linesOf(odds_, colours));
     table_->setAccessibleDescription(plain_);
 }
