@@ -1,5 +1,6 @@
 #include "wizard/widgets/OddsStrip.h"
 
+#include "wizard/layout/PlainWords.h"
 #include "wizard/widgets/DisplayText.h"
 
 #include <QLabel>
@@ -41,6 +42,7 @@ OddsStrip::OddsStrip(QWidget* parent) : QFrame(parent)
 void OddsStrip::setOdds(const PageOdds& odds)
 {
     plain_ = oddsLines(odds).join(QLatin1Char('\n'));
+    explain(odds);
     if (odds.empty()) {
         table_->setText(QStringLiteral("<i>No roll waits on a choice here.</i>"));
         table_->setAccessibleDescription(QStringLiteral("No roll waits on a choice here."));
@@ -71,4 +73,15 @@ void OddsStrip::setOdds(const PageOdds& odds)
     html += QStringLiteral("</table>");
     table_->setText(html);
     table_->setAccessibleDescription(plain_);
+}
+
+void OddsStrip::explain(const PageOdds& odds)
+{
+    // The entries in short ("MCUF", "Shipbrd Life", "DM 2") in plain words.
+    QStringList entries;
+    for (const OddsRow& row : odds)
+        entries << row.choice << row.outcome;
+    const QString plain = plainWordsIn(entries.join(QLatin1Char('\n')));
+    setToolTip(plain);
+    setAccessibleDescription(plain);
 }

@@ -18,6 +18,9 @@ public:
     QString plainText() const { return plain_; }
 
 private:
+    // The explanations of the entries in short, as tooltip and description.
+    void explain(const PageOdds& odds);
+
     QLabel* heading_;
     QLabel* table_;
     QString plain_;
