@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -93,7 +94,10 @@ ShortcutsDialog::ShortcutsDialog(QMainWindow& window) : QDialog(&window)
         table->setItem(i, 1, new QTableWidgetItem(does));
         rows_ << keys + QStringLiteral(": ") + does;
     }
+    // Rows as tall as a line of text, so that the whole list shows at once.
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     table->resizeColumnsToContents();
+    table->setColumnWidth(0, table->columnWidth(0) + 16);
     // Wide enough for every row without a scroll bar across.
     const int width = table->columnWidth(0) + table->columnWidth(1) + table->frameWidth() * 2 + 4;
     const int height = table->verticalHeader()->length() + table->horizontalHeader()->height() + table->frameWidth() * 2;
@@ -103,5 +107,6 @@ ShortcutsDialog::ShortcutsDialog(QMainWindow& window) : QDialog(&window)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table);
     layout->addWidget(buttons);
-    table->setMinimumSize(std::max(width, 420), std::min(height + 4, 520));
+    table->setMinimumSize(std::max(width + 16, 420), std::min(height + 4, 640));
+    buttons->button(QDialogButtonBox::Close)->setFocus();
 }
