@@ -3,6 +3,7 @@
 // fitting the box the layout gives it, in the application's font.
 #include "app/widgets/AppFont.h"
 #include "tests/Fixtures.h"
+#include "wizard/Form.h"
 #include "wizard/Main.h"
 #include "wizard/Session.h"
 #include "wizard/layout/LayoutRow.h"
@@ -106,7 +107,9 @@ TEST(Layout, EveryLayoutRowIsShownAsItSays)
         ASSERT_NE(widget, nullptr);
         EXPECT_STREQ(widget->metaObject()->className(), widgetClassOf(row->kind));
         EXPECT_EQ(shownCaption(widget), ruleCaptionOf(*row).value_or(QString::fromUtf8(row->caption)));
-        EXPECT_EQ(widget->toolTip(), QString::fromUtf8(row->tooltip));
+        // The row's own tooltip, else the caption's explanation in plain words.
+        const Control& control = window.main().form().atName(QString(row->name), row->index);
+        EXPECT_EQ(widget->toolTip(), *row->tooltip != '\0' ? QString::fromUtf8(row->tooltip) : control.explanation());
         EXPECT_EQ(!widget->isHidden(), row->visible);
         QRect box(row->x, row->y, row->w, row->h);
         if (row->kind == ControlKind::Line)

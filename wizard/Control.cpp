@@ -1,6 +1,7 @@
 #include "wizard/Control.h"
 
 #include "wizard/Form.h"
+#include "wizard/layout/PlainWords.h"
 
 Control::Control(Form* form, QString name, int index, ControlKind kind, int page, QRect geometry)
     : form_(form), name_(std::move(name)), index_(index), kind_(kind), page_(page), geometry_(geometry)
@@ -10,6 +11,12 @@ Control::Control(Form* form, QString name, int index, ControlKind kind, int page
 QString Control::key() const
 {
     return index_ < 0 ? name_ : name_ + QLatin1Char('_') + QString::number(index_);
+}
+
+QString Control::explanation() const
+{
+    // A popup menu speaks through its items.
+    return plainWordsFor(key(), kind_ == ControlKind::PopupMenu ? items_.join(QLatin1Char(' ')) : caption_);
 }
 
 void Control::changed()

@@ -43,6 +43,9 @@ public:
     int currentItem() const { return currentItem_; }
     QString currentText() const { return items_.value(currentItem_); }
     const QString& tooltip() const { return tooltip_; }
+    // What the caption means in plain words, where it speaks in short
+    // ("Cmd Officer", "MCUF", "1D-3"); empty where it reads plainly.
+    QString explanation() const;
     bool isDefault() const { return default_; }
 
     void setCaption(const QString& caption);

@@ -7,6 +7,7 @@
 #include "app/widgets/AboutBox.h"
 #include "app/widgets/AppFont.h"
 #include "app/widgets/ExportCommands.h"
+#include "app/widgets/HelpCommands.h"
 #include "app/widgets/LogWindow.h"
 #include "app/widgets/MenuBar1.h"
 #include "app/widgets/RosterWindow.h"
@@ -14,6 +15,7 @@
 #include "store/CharacterDatabaseLocation.h"
 #include "store/ResourceFolder.h"
 #include "wizard/Main.h"
+#include "wizard/layout/PlainWords.h"
 #include "wizard/widgets/MainWindow.h"
 
 #include "charfile/CharacterFile.h"
@@ -163,6 +165,13 @@ void App::buildMenuBar()
         QAction* action = menu->addAction(QString::fromUtf8(item.text));
         action->setObjectName(name);
         action->setShortcut(item.shortcut);
+        // An item in short ("Print VLB Form 2…") says what it means while
+        // the pointer rests on it.
+        if (const QString plain = plainWordsIn(action->text()); !plain.isEmpty()) {
+            action->setToolTip(plain);
+            action->setStatusTip(plain);
+            menu->setToolTipsVisible(true);
+        }
         items_.insert(name, action);
         if (const auto handler = handlers.value(name)) {
             connect(action, &QAction::triggered, this, [this, handler] { window_->main().action([&] { handler(); }); });
@@ -186,6 +195,7 @@ void App::buildMenuBar()
     addGenerateCommand(menus.value(QStringLiteral("FileMenu")), items_.value(QStringLiteral("FileOpenMenuItem")));
     addExportCommands(*window_, menus.value(QStringLiteral("FileMenu")), items_.value(QStringLiteral("FilePageSetupMenuItem")),
                       menus.value(QStringLiteral("EditMenu")), items_.value(QStringLiteral("EditPaste")), documentsFolder());
+    addHelpCommands(*window_, menus.value(QStringLiteral("HelpMenu")));
     if (QAction* own = items_.value(QStringLiteral("OwnDiceMenuItem"))) {
         own->setCheckable(true);
         connect(own, &QAction::toggled, this, [this](bool on) { window_->main().setOwnDice(on); });

@@ -1,5 +1,6 @@
 #include "app/widgets/LogWindow.h"
 
+#include "app/widgets/LineExplainer.h"
 #include "wizard/LogModel.h"
 
 #include <QPlainTextEdit>
@@ -46,6 +47,8 @@ LogWindow::LogWindow(LogModel& log, QWidget* parent) : QDockWidget(QStringLitera
         view->setFocusPolicy(Qt::ClickFocus);
     text_->setAccessibleName(QStringLiteral("Log"));
     rolls_->setAccessibleName(QStringLiteral("Rolls"));
+    explainLinesOf(text_);
+    explainLinesOf(rolls_);
 
     connect(&log_, &LogModel::appended, this, &LogWindow::appendLine);
     connect(&log_, &LogModel::boldedLast, this, &LogWindow::boldLast);

@@ -11,6 +11,7 @@
 #include "tools/screenshots/Camera.h"
 #include "tools/screenshots/CareerWalk.h"
 #include "tools/screenshots/DialogAnswerer.h"
+#include "tools/screenshots/HelpShots.h"
 #include "wizard/Session.h"
 #include "wizard/widgets/MainWindow.h"
 
@@ -218,7 +219,9 @@ int main(int argc, char** argv)
         failures << *error;
     failures << photographSecondaryWindows(*window, camera);
     failures << photographGenerate(*window, camera);
+    failures << photographHelp(*window, camera, QString());
     photographDarkPalette(*window, camera);
+    failures << photographHelp(*window, camera, QStringLiteral("-dark"));
     for (QWidget* other : QApplication::topLevelWidgets())
         if (other != window)
             other->hide(); // the about box, over the window

@@ -190,11 +190,27 @@ void place(QWidget* widget, const Control& control, QPoint origin)
     if (control.kind() == ControlKind::Line)
         geometry.setHeight(2);
     widget->setGeometry(geometry);
-    if (!control.tooltip().isEmpty())
-        widget->setToolTip(control.tooltip());
+    explainControl(widget, control);
 }
 
 } // namespace
+
+void explainControl(QWidget* widget, const Control& control)
+{
+    // The layout's own tooltip names a field ("Strength"); a caption in
+    // short is explained in plain words, for the eye and the ear alike.
+    const QString plain = control.explanation();
+    const QString tip = control.tooltip().isEmpty() ? plain : control.tooltip();
+    if (widget->toolTip() != tip)
+        widget->setToolTip(tip);
+    // A choice's description goes on with its odds after the explanation
+    // (MainWindow::describeOdds): there the odds are left alone.
+    const ControlKind kind = control.kind();
+    const bool choice = kind == ControlKind::RadioButton || kind == ControlKind::CheckBox || kind == ControlKind::PopupMenu;
+    const QString described = widget->accessibleDescription();
+    if (choice ? !described.startsWith(plain) : described != plain)
+        widget->setAccessibleDescription(plain);
+}
 
 QWidget* makeControlWidget(const Control& control, QWidget* parent, QPoint origin)
 {

@@ -331,6 +331,7 @@ void MainWindow::mirror(const Control& control)
         return;
     widget->setEnabled(control.enabled());
     widget->setVisible(control.visible());
+    explainControl(widget, control);
     const QString& caption = control.caption();
     // A screen reader names a button by its caption, read as one line.
     if (qobject_cast<QAbstractButton*>(widget) != nullptr || qobject_cast<QGroupBox*>(widget) != nullptr)
@@ -531,6 +532,9 @@ void MainWindow::describeOdds()
         for (const QString& line : lines)
             if (line.startsWith(prefix))
                 own << line.mid(prefix.size());
+        // What the choice means comes before what it may bring.
+        if (const QString plain = control->explanation(); !plain.isEmpty())
+            own.prepend(plain);
         widget->setAccessibleDescription(own.join(QStringLiteral("; ")));
     }
     if (const Control* button = main_->continueButton())

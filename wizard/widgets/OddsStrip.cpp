@@ -1,5 +1,6 @@
 #include "wizard/widgets/OddsStrip.h"
 
+#include "wizard/layout/PlainWords.h"
 #include "wizard/widgets/OddsHtml.h"
 
 #include <QEvent>
@@ -50,6 +51,7 @@ void OddsStrip::setOdds(const PageOdds& odds)
 {
     odds_ = odds;
     plain_ = oddsLines(odds).join(QLatin1Char('\n'));
+    explain(odds);
     render();
 }
 
@@ -71,4 +73,15 @@ void OddsStrip::render()
     }
     table_->setText(odds_.table ? odds_html::tableOf(odds_, colours) : odds_html::linesOf(odds_, colours));
     table_->setAccessibleDescription(plain_);
+}
+
+void OddsStrip::explain(const PageOdds& odds)
+{
+    // The entries in short ("MCUF", "Shipbrd Life", "DM 2") in plain words.
+    QStringList entries;
+    for (const OddsRow& row : odds)
+        entries << row.choice << row.outcome;
+    const QString plain = plainWordsIn(entries.join(QLatin1Char('\n')));
+    setToolTip(plain);
+    setAccessibleDescription(plain);
 }

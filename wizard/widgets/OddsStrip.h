@@ -25,6 +25,8 @@ protected:
 private:
     // The odds again in the palette's colours.
     void render();
+    // The explanations of the entries in short, as tooltip and description.
+    void explain(const PageOdds& odds);
 
     QLabel* heading_;
     QLabel* note_;
