@@ -230,13 +230,14 @@ TEST(PlainWordsOnScreen, EveryCaptionInShortOrClippedCarriesATooltipAndADescript
 TEST(PlainWordsOnScreen, TheOddsStripExplainsItsEntriesInShort)
 {
     OddsStrip strip(nullptr);
-    strip.setOdds({{"DM 2", "killed", Chance(1, 36)}, {"DM 2", "MCUF", Chance(1, 6)}, {"DM 2", "SEH", Chance(1, 36)}});
+    strip.setOdds(
+        PageOdds{{{"DM 2", "killed", Chance(1, 36)}, {"DM 2", "MCUF", Chance(1, 6)}, {"DM 2", "SEH", Chance(1, 36)}}});
     const QString tip = strip.toolTip();
     EXPECT_TRUE(tip.contains("DM: dice modifier")) << qPrintable(tip);
     EXPECT_TRUE(tip.contains("MCUF: the lowest of the three gallantry decorations")) << qPrintable(tip);
     EXPECT_TRUE(tip.contains("SEH: the highest of the three gallantry decorations")) << qPrintable(tip);
     EXPECT_EQ(strip.accessibleDescription(), tip);
-    strip.setOdds({{"Imperial", "enlists", Chance(1, 2)}});
+    strip.setOdds(PageOdds{{{"Imperial", "enlists", Chance(1, 2)}}});
     EXPECT_EQ(strip.toolTip(), "") << "nothing in short, nothing to explain";
 }
 
