@@ -183,6 +183,9 @@ void App::buildMenuBar()
             });
         }
     }
+    // Not wrapped in an action of its own: the roll is the player's action.
+    if (QAction* roll = items_.value(QStringLiteral("FileRollMenuItem")))
+        connect(roll, &QAction::triggered, window_.get(), &MainWindow::rollNewCharacter);
     addGenerateCommand(menus.value(QStringLiteral("FileMenu")), items_.value(QStringLiteral("FileOpenMenuItem")));
     addExportCommands(*window_, menus.value(QStringLiteral("FileMenu")), items_.value(QStringLiteral("FilePageSetupMenuItem")),
                       menus.value(QStringLiteral("EditMenu")), items_.value(QStringLiteral("EditPaste")), documentsFolder());

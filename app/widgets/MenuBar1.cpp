@@ -4,6 +4,8 @@ const MenuItemSpec* menuBar1Items(int* count)
 {
     // On Linux the Command key of the original layout is Ctrl.
     static const MenuItemSpec items[] = {
+        // What the header's "Roll" does, with its shortcut shown.
+        {"FileMenu", "&File", "FileRollMenuItem", "&Roll a New Character", QKeySequence(Qt::CTRL | Qt::Key_R)},
         {"FileMenu", "&File", "FileOpenMenuItem", "&Open Character…", QKeySequence(Qt::CTRL | Qt::Key_O)},
         {"FileMenu", "&File", nullptr, "", {}},
         {"FileMenu", "&File", "FileSaveMenuItem", "Sa&ve Character…", QKeySequence(Qt::CTRL | Qt::Key_S)},

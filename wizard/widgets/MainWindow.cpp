@@ -35,7 +35,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
 
@@ -177,14 +176,6 @@ MainWindow::MainWindow(Session& session) : main_(&session.main())
             logo->setPixmap(emblem(main_->resourceFolder(), logo->size(), logo->devicePixelRatioF()));
     });
 
-    // Return presses the shown page's Continue button, the default button.
-    for (auto key : {Qt::Key_Return, Qt::Key_Enter})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &MainWindow::pressDefault);
-    // Ctrl+R rolls a new character from anywhere in the window.
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, this, [this] {
-        if (main_->usable(main_->form().at(ctl::UPPButton)))
-            main_->press(ctl::UPPButton);
-    });
     // Not resizable: the window keeps the size of its contents, menu bar
     // included. The application's log drawer, when open, widens it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -194,6 +185,12 @@ MainWindow::MainWindow(Session& session) : main_(&session.main())
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::rollNewCharacter()
+{
+    if (main_->usable(main_->form().at(ctl::UPPButton)))
+        main_->press(ctl::UPPButton);
+}
 
 int MainWindow::pagePanelTop() const
 {
@@ -403,6 +400,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Return presses the shown page's Continue, the default button, as in a
+    // dialog: only once the widget with the keyboard has left the key
+    // unused. An open popup list takes it to choose its item, and that is
+    // all it does; a shortcut would have seen the key first.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        pressDefault();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void MainWindow::pressDefault()
 {
     Control* button = main_->continueButton();
@@ -474,6 +485,20 @@ bool MainWindow::confirmDiscard()
 
 void MainWindow::actionEnded()
 {
+    showCharacter();
+    if (std::exchange(pageEntered_, false)) {
+        focusPage();
+        announcePage();
+    }
+}
+
+void MainWindow::viewsRefreshed()
+{
+    showCharacter();
+}
+
+void MainWindow::showCharacter()
+{
     odds_->setOdds(main_->odds());
     describeOdds();
     panel_->setSummary(main_->summary());
@@ -504,10 +529,6 @@ void MainWindow::actionEnded()
                                   : QFileInfo(path).fileName() + QStringLiteral("[*] \u2014 Corvantis"));
     setWindowModified(!path.isEmpty() && main_->changedSinceFiled());
     Q_EMIT actionFinished();
-    if (std::exchange(pageEntered_, false)) {
-        focusPage();
-        announcePage();
-    }
 }
 
 void MainWindow::describeOdds()
