@@ -39,7 +39,11 @@ TEST_F(Summary, TellsWhatBecameOfTheCharacter)
     const Case cases[] = {
         {service, Page::Assignment, false, "In service"},
         {service + QStringList{"Character injured"}, Page::Survival, false, "In service, injured this term"},
-        {service + QStringList{"Character injured", "Term 1 Assignment 2"}, Page::Survival, false, "In service"},
+        // An injury lasts the term, its later assignments too, and no longer.
+        {service + QStringList{"Character injured", "Term 1 Assignment 2", "Term 1 Assignment 3"}, Page::Survival, false,
+         "In service, injured this term"},
+        {service + QStringList{"Character injured", "Term 1 Assignment 4", "Term 2 Assignment 1"}, Page::Survival, false,
+         "In service"},
         {service + QStringList{"Character suffered death", "Press Reset to start over"}, Page::Final, false, "Died"},
         {{"Age=18", "Failed all enlistment attempts", "Press Roll to start over"},
          Page::Service,
