@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QFont>
 #include <QIcon>
@@ -567,10 +568,16 @@ bool App::_FilePrintMenuItem_Action()
         printer.setPrinterName(PrintSetup->printerName());
         printer.setPageLayout(PrintSetup->pageLayout());
     }
+    const SheetData sheet = window_->main().sheetData();
+    // The dialog offers to print to "<document name less its suffix>.pdf":
+    // given a suffix of its own, the name keeps any dot it holds.
+    printer.setDocName(QFileInfo(window_->main().suggestedFileName()).completeBaseName() + QStringLiteral(".pdf"));
     QPrintDialog dialog(&printer, window_.get());
     dialog.setWindowModality(Qt::WindowModal);
     if (dialog.exec() != QDialog::Accepted)
         return true;
-    printCharacterSheet(printer, window_->main().sheetData());
+    // The print job's name, and a PDF's title.
+    printer.setDocName(sheetTitle(sheet));
+    printCharacterSheet(printer, sheet);
     return true;
 }
