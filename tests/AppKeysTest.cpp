@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -330,6 +331,39 @@ TEST(Dialogs, PrintingTitlesTheSheetWithTheCharactersName)
     for (const QChar c : QStringLiteral("Kira J. Vance"))
         title.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
     EXPECT_TRUE(file.readAll().contains(title + ')'));
+}
+
+// The drawer closed by its own button gives its room back, and a window made
+// larger than its contents all the same (maximised) keeps them in the middle.
+TEST(Window, NoEmptyBandBesideTheContents)
+{
+    showWindow();
+    main().action([] { main().ResetData(); });
+    rollCharacter(4);
+    auto* drawer = window().findChild<QDockWidget*>(QStringLiteral("LogDrawer"));
+    ASSERT_NE(drawer, nullptr);
+    if (!drawer->isVisible())
+        window().findChild<QAction*>(QStringLiteral("ShowLogMenuItem"))->trigger();
+    ASSERT_TRUE(drawer->isVisible());
+    QWidget* contents = window().centralWidget();
+    const int pagesWidth = contents->width();
+    drawer->close();
+    QApplication::processEvents();
+    EXPECT_EQ(window().width(), pagesWidth);
+    EXPECT_EQ(window().findChild<QAction*>(QStringLiteral("ShowLogMenuItem"))->text(), "Show &Log");
+
+    const QSize fitted = window().size();
+    window().setMinimumSize(0, 0);
+    window().setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window().resize(fitted + QSize(400, 200));
+    QApplication::processEvents();
+    const QRect free = window().rect();
+    const QRect shown = contents->geometry();
+    EXPECT_EQ(shown.size(), QSize(pagesWidth, contents->height()));
+    EXPECT_LE(std::abs((shown.center().x() - free.center().x())), 1) << shown.x();
+    EXPECT_GT(shown.top(), window().menuBar()->height());
+    window().setFixedSize(fitted);
+    window().findChild<QAction*>(QStringLiteral("ShowLogMenuItem"))->trigger();
 }
 
 } // namespace

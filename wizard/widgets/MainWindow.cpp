@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -179,6 +180,10 @@ MainWindow::MainWindow(Session& session) : main_(&session.main())
     // Not resizable: the window keeps the size of its contents, menu bar
     // included. The application's log drawer, when open, widens it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The layout puts the contents in the window's corner, wherever it
+    // places them: a window made larger all the same (maximised by a window
+    // manager that does not heed the fixed size) moves them to its middle.
+    central->installEventFilter(this);
     // At start the keyboard is on "Roll", not in the name field, where a
     // stray key would type.
     focusPage();
@@ -372,8 +377,33 @@ void MainWindow::radioTabStops(const Control& member)
             widget->setFocusPolicy(m == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    keepContentsCentred();
+}
+
+void MainWindow::keepContentsCentred()
+{
+    QWidget* contents = centralWidget();
+    for (const QDockWidget* dock : findChildren<QDockWidget*>())
+        if (dock->isVisible() && !dock->isFloating())
+            return; // the drawer takes the room beside the contents
+    const QWidget* menus = menuWidget();
+    const int top = menus != nullptr && menus->isVisible() ? menus->geometry().bottom() + 1 : 0;
+    const int bottom = statusBar()->isVisible() ? statusBar()->y() : height();
+    const QPoint middle(std::max(0, (width() - contents->width()) / 2),
+                        top + std::max(0, (bottom - top - contents->height()) / 2));
+    if (contents->pos() != middle)
+        contents->move(middle);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == centralWidget() && event->type() == QEvent::Move) {
+        keepContentsCentred();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();

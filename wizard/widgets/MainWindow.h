@@ -59,6 +59,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // Return and Enter that no widget used press the page's Continue.
     void keyPressEvent(QKeyEvent* event) override;
     // The arrow keys on a radio button select the next or previous member.
@@ -75,6 +76,8 @@ private:
     void describeOdds();
     // Tells a screen reader the page changed, naming its heading.
     void announcePage();
+    // Moves the contents to the middle of a window larger than they are.
+    void keepContentsCentred();
     // The odds, the panel, the status line and the title, as the character stands.
     void showCharacter();
     void connectWidget(Control& control, QWidget* widget);
