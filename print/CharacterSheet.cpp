@@ -176,6 +176,11 @@ void printCharacterSheet(QPaintDevice& device, const SheetData& data)
     drawCharacterSheet(painter, data);
 }
 
+QString sheetTitle(const SheetData& data)
+{
+    return data.name.isEmpty() ? QStringLiteral("VLB Form 2-Corvantis") : data.name;
+}
+
 QByteArray characterSheetPdf(const SheetData& data)
 {
     QByteArray pdf;
@@ -186,7 +191,7 @@ QByteArray characterSheetPdf(const SheetData& data)
         writer.setResolution(72);
         writer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
-        writer.setTitle(QStringLiteral("VLB Form 2-Corvantis"));
+        writer.setTitle(sheetTitle(data));
         writer.setCreator(QStringLiteral("Corvantis"));
         // The page is written out when the painter ends, inside this call.
         printCharacterSheet(writer, data);

@@ -17,5 +17,9 @@ void drawCharacterSheet(QPainter& painter, const SheetData& data);
 // that one unit is one point whatever the device's resolution.
 void printCharacterSheet(QPaintDevice& device, const SheetData& data);
 
-// The sheet as a one-page US Letter PDF without margins.
+// The title a printed or saved sheet carries: the character's name, or the
+// form's own for a character without one.
+QString sheetTitle(const SheetData& data);
+
+// The sheet as a one-page US Letter PDF without margins, titled by sheetTitle.
 QByteArray characterSheetPdf(const SheetData& data);

@@ -969,7 +969,9 @@ TEST(GenerateCharacters, ABatchFromTheMenuGivesARosterWhoseRowsOpenTheirCharacte
     EXPECT_FALSE(dialog->running());
     EXPECT_EQ(QFileInfo(QDir(folder.path()).filePath("roster.csv")).lastModified(), written);
     dialog->close();
-    roster->close();
+    // Escape closes the roster, as it closes the other windows.
+    QTest::keyClick(roster->table(), Qt::Key_Escape);
+    EXPECT_FALSE(roster->isVisible());
 }
 
 TEST(GenerateCharacters, CancelStopsABatchAndKeepsWhatItMade)

@@ -39,7 +39,11 @@ TEST_F(Summary, TellsWhatBecameOfTheCharacter)
     const Case cases[] = {
         {service, Page::Assignment, false, "In service"},
         {service + QStringList{"Character injured"}, Page::Survival, false, "In service, injured this term"},
-        {service + QStringList{"Character injured", "Term 1 Assignment 2"}, Page::Survival, false, "In service"},
+        // An injury lasts the term, its later assignments too, and no longer.
+        {service + QStringList{"Character injured", "Term 1 Assignment 2", "Term 1 Assignment 3"}, Page::Survival, false,
+         "In service, injured this term"},
+        {service + QStringList{"Character injured", "Term 1 Assignment 4", "Term 2 Assignment 1"}, Page::Survival, false,
+         "In service"},
         {service + QStringList{"Character suffered death", "Press Reset to start over"}, Page::Final, false, "Died"},
         {{"Age=18", "Failed all enlistment attempts", "Press Roll to start over"},
          Page::Service,
@@ -53,6 +57,45 @@ TEST_F(Summary, TellsWhatBecameOfTheCharacter)
     };
     for (const Case& c : cases)
         EXPECT_EQ(stateAfter(c.log, c.page, c.retired), c.state) << c.log.join(" / ").toStdString();
+}
+
+// A crewman injured in the second assignment of his first term: still
+// injured this term in its third and fourth, and at reenlistment; healed
+// once the second term begins.
+TEST_F(Summary, AnInjuryLastsTheTermItHappenedIn)
+{
+    const auto play = [this](std::initializer_list<int> faces, const QString& action, const QString& name = {}) {
+        for (int face : faces)
+            main.queueDie(face);
+        if (action == QLatin1String("continue")) {
+            ASSERT_NE(main.continueButton(), nullptr);
+            main.press(main.continueButton()->name());
+        } else if (action == QLatin1String("roll")) {
+            main.press(ctl::UPPButton);
+        } else {
+            main.select(name, action.toInt());
+        }
+    };
+    play({3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4}, "roll");
+    play({}, "2", ctl::ServiceRadioButton);
+    play({4, 3}, "continue");
+    play({}, "2", ctl::NARadioButton);
+    play({3, 2, 4, 4, 1}, "continue"); // enlisted and trained, then a strike
+    ASSERT_EQ(main.form().currentPage(), Page::Survival);
+    EXPECT_EQ(main.summary().state, "In service");
+    play({1, 2, 1, 1, 1, 1, 1, 1, 1, 1}, "continue"); // injured, and on to a battle
+    ASSERT_EQ(main.log().lines().mid(main.log().lines().size() - 2),
+              QStringList({"Term 1 Assignment 3", "Assigned to Battle mission"}));
+    EXPECT_EQ(main.summary().state, "In service, injured this term");
+    play({6, 6, 1, 1, 1, 1, 1, 1, 1, 1}, "continue");
+    play({6, 6, 1, 1, 1, 1, 1, 1, 1, 1}, "continue");
+    ASSERT_EQ(main.form().currentPage(), Page::Reenlist);
+    EXPECT_EQ(main.summary().state, "In service, injured this term");
+    session.dice().clearQueue(); // the faces the assignments left unused
+    play({}, "0", ctl::ReenlistRadioButton);
+    play({6, 6, 6, 6, 6, 6}, "continue");
+    ASSERT_TRUE(main.log().lines().contains("Term 2 Assignment 1")) << qPrintable(main.log().lines().join('\n'));
+    EXPECT_EQ(main.summary().state, "In service");
 }
 
 TEST_F(Summary, TellsTheFateInWordsOnceTheCareerIsOver)

@@ -145,6 +145,34 @@ TEST(Layout, EveryCaptionFitsItsBox)
     }
 }
 
+// A radio button's or check box's caption ends clear of the control beside
+// it on its row, so that it never reads as that control's: the page 16
+// buttons stand 70 pixels apart in boxes 72 wide.
+TEST(Layout, ACaptionEndsClearOfTheNextControl)
+{
+    Session session({builtResources(), QString()});
+    MainWindow window(session);
+    const auto& controls = window.main().form().controls();
+    for (const auto& control : controls) {
+        auto* button = qobject_cast<QAbstractButton*>(window.findChild<QWidget*>(control->key()));
+        if (button == nullptr || qobject_cast<QPushButton*>(button) != nullptr || control->caption().isEmpty())
+            continue;
+        const QRect& box = control->geometry();
+        const Control* next = nullptr;
+        for (const auto& other : controls)
+            if (other->page() == control->page() && other->kind() != ControlKind::Placard &&
+                other->kind() != ControlKind::GroupBox && std::abs(other->geometry().top() - box.top()) < 4 &&
+                other->geometry().left() > box.left() &&
+                (next == nullptr || other->geometry().left() < next->geometry().left()))
+                next = other.get();
+        if (next == nullptr)
+            continue;
+        EXPECT_LE(box.left() + button->sizeHint().width() + 2, next->geometry().left())
+            << qPrintable(control->key()) << " \"" << qPrintable(control->caption()) << "\" runs into "
+            << qPrintable(next->key());
+    }
+}
+
 // Labels read from the left, but for those whose text lines up on its right
 // edge or its middle.
 TEST(Layout, LabelsAreAlignedAsTheirColumnsRead)

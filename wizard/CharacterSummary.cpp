@@ -4,6 +4,8 @@
 #include "engine/Characteristics.h"
 #include "wizard/Controls.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -36,11 +38,19 @@ QString stateOf(const QStringList& log, Page page, bool retired, const QString& 
         return retired ? QStringLiteral("Retiring") : QStringLiteral("Mustering out");
     if (navy.isEmpty())
         return QStringLiteral("Not yet enlisted");
+    // Each assignment opens with its heading, "Term 2 Assignment 3": an
+    // injury counts back to the first heading of the term now served.
+    static const QRegularExpression heading(QStringLiteral("^Term (\\d+) Assignment \\d+$"));
+    QString term;
     for (auto line = log.crbegin(); line != log.crend(); ++line) {
-        if (line->startsWith(QLatin1String("Term ")))
-            break;
-        if (*line == QLatin1String("Character injured"))
+        if (const QRegularExpressionMatch match = heading.match(*line); match.hasMatch()) {
+            if (term.isEmpty())
+                term = match.captured(1);
+            else if (match.captured(1) != term)
+                break;
+        } else if (*line == QLatin1String("Character injured")) {
             return QStringLiteral("In service, injured this term");
+        }
     }
     return QStringLiteral("In service");
 }

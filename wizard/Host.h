@@ -26,6 +26,11 @@ public:
     // window puts the keyboard focus where the page now wants it.
     virtual void actionEnded() {}
 
+    // The odds and the summary were counted afresh in the middle of an
+    // action, just before one of its dialogs opens: the window shows the
+    // character being made behind the dialog, not the one before the action.
+    virtual void viewsRefreshed() {}
+
     // The skill picker, modal over the main window; its only way out is
     // "Select". Returns one of the offered skills.
     virtual QString pickSkill(const QString& label, const QStringList& offered,

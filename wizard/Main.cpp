@@ -71,6 +71,7 @@ Main::Main(Dice& dice, Host& host)
                                           [definition, modifiers](const std::vector<int>& faces) {
                                               return previewRoll(definition, modifiers, faces);
                                           }};
+        refreshBeforeAsking();
         if (const auto faces = host_.askDice(question))
             for (int face : *faces)
                 if (face >= 1 && face <= 6)
@@ -239,6 +240,12 @@ void Main::refreshViews()
         summary_ = std::move(summary);
 }
 
+void Main::refreshBeforeAsking()
+{
+    refreshViews();
+    host_.viewsRefreshed();
+}
+
 void Main::databaseError(int code, const QString& message)
 {
     if (quietReads_) {
@@ -372,6 +379,7 @@ QString Main::pickSkill(const QString& label, const QStringList& offered, const 
         replayPicks_.pop_front();
         return answer;
     }
+    refreshBeforeAsking();
     const QString answer = host_.pickSkill(label, offered, describe);
     if (step_)
         step_->given << QStringLiteral("pick ") + answer;

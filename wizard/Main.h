@@ -317,6 +317,9 @@ private:
 
     void flushMessages();
     void refreshViews();
+    // Before a dialog opens in the middle of an action: the views show the
+    // character as the action has made it so far.
+    void refreshBeforeAsking();
 
     // The odds of a page.
     Chance passChance(const RollDefinition& roll, const std::vector<Modifier>& chosen = {});

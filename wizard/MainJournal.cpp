@@ -122,6 +122,7 @@ Host::WeaponChoice Main::pickWeapon(const QStringList& weapons, const std::funct
             replayWeapons_.pop_front();
         return answer;
     }
+    refreshBeforeAsking();
     const Host::WeaponChoice answer = host_.pickWeapon(
         weapons, [this](const QString& weapon) { return engine_.GetWeaponDescription(weapon); }, held);
     if (step_)

@@ -30,6 +30,12 @@ void Session::Relay::actionEnded()
         host->actionEnded();
 }
 
+void Session::Relay::viewsRefreshed()
+{
+    if (host != nullptr)
+        host->viewsRefreshed();
+}
+
 QString Session::Relay::pickSkill(const QString& label, const QStringList& offered,
                                   const std::function<QString(const QString&)>& describe)
 {

@@ -42,6 +42,7 @@ private:
         void showMessages(const QStringList& texts) override;
         bool confirmDiscard() override;
         void actionEnded() override;
+        void viewsRefreshed() override;
         QString pickSkill(const QString& label, const QStringList& offered,
                           const std::function<QString(const QString&)>& describe) override;
         WeaponChoice pickWeapon(const QStringList& weapons, const std::function<QString(const QString&)>& describe,

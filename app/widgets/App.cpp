@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QFont>
 #include <QIcon>
@@ -192,7 +193,10 @@ void App::buildMenuBar()
             });
         }
     }
-    addGenerateCommand(menus.value(QStringLiteral("FileMenu")), items_.value(QStringLiteral("FileOpenMenuItem")));
+    // Not wrapped in an action of its own: the roll is the player's action.
+    if (QAction* roll = items_.value(QStringLiteral("FileRollMenuItem")))
+        connect(roll, &QAction::triggered, window_.get(), &MainWindow::rollNewCharacter);
+    addGenerateCommand(menus.value(QStringLiteral("FileMenu")), items_.value(QStringLiteral("FileRollMenuItem")));
     addExportCommands(*window_, menus.value(QStringLiteral("FileMenu")), items_.value(QStringLiteral("FilePageSetupMenuItem")),
                       menus.value(QStringLiteral("EditMenu")), items_.value(QStringLiteral("EditPaste")), documentsFolder());
     addHelpCommands(*window_, menus.value(QStringLiteral("HelpMenu")));
@@ -574,10 +578,16 @@ bool App::_FilePrintMenuItem_Action()
         printer.setPrinterName(PrintSetup->printerName());
         printer.setPageLayout(PrintSetup->pageLayout());
     }
+    const SheetData sheet = window_->main().sheetData();
+    // The dialog offers to print to "<document name less its suffix>.pdf":
+    // given a suffix of its own, the name keeps any dot it holds.
+    printer.setDocName(QFileInfo(window_->main().suggestedFileName()).completeBaseName() + QStringLiteral(".pdf"));
     QPrintDialog dialog(&printer, window_.get());
     dialog.setWindowModality(Qt::WindowModal);
     if (dialog.exec() != QDialog::Accepted)
         return true;
-    printCharacterSheet(printer, window_->main().sheetData());
+    // The print job's name, and a PDF's title.
+    printer.setDocName(sheetTitle(sheet));
+    printCharacterSheet(printer, sheet);
     return true;
 }

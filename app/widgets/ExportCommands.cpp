@@ -45,8 +45,12 @@ void exportWithDialog(MainWindow& window, const ExportFormat& format, const QStr
         return;
     const QString path = dialog.selectedFiles().front();
     main.action([&] {
+        // Named as a failed save names its file: the name, and the folder in full.
+        const QFileInfo info(path);
         if (auto reason = writeFileAtomically(path, character_export::exported(main.characterSummary(), format.format)))
-            main.notify(QStringLiteral("Could not export to \u201C%1\u201D: %2.").arg(QFileInfo(path).fileName(), *reason));
+            main.notify(QStringLiteral("Could not export to \u201C%1\u201D in %2: %3. Any file of that name there is "
+                                       "unchanged.")
+                            .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), *reason));
     });
 }
 

@@ -124,5 +124,10 @@ void LogWindow::scrollToEnd()
 void LogWindow::closeEvent(QCloseEvent* event)
 {
     QDockWidget::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    // Closing hides the drawer only after this event: hidden now, the window
+    // that hears of it takes back the room the drawer had, leaving no band.
+    hide();
     Q_EMIT closed();
 }

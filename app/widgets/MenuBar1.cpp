@@ -5,6 +5,9 @@ const MenuItemSpec* menuBar1Items(int* count)
     // On Linux the Command key of the original layout is Ctrl.
     static const MenuItemSpec items[] = {
         {"FileMenu", "&File", "FileOpenMenuItem", "&Open Character…", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        // What the header's "Roll" does, with its shortcut shown. Open
+        // stays the first item and the others keep their order.
+        {"FileMenu", "&File", "FileRollMenuItem", "&Roll a New Character", QKeySequence(Qt::CTRL | Qt::Key_R)},
         {"FileMenu", "&File", nullptr, "", {}},
         {"FileMenu", "&File", "FileSaveMenuItem", "Sa&ve Character…", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"FileMenu", "&File", "FilePageSetupMenuItem", "Page &Setup…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},

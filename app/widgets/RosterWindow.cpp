@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -85,4 +86,13 @@ void RosterWindow::openRow(int row)
     const QString file = model_->data(model_->index(row, 0), Qt::UserRole).toString();
     if (!file.isEmpty() && open_)
         open_(QDir(folder_).filePath(file));
+}
+
+void RosterWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

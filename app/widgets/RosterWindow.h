@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QStandardItemModel;
 class QTableView;
@@ -25,6 +26,10 @@ public:
     QTableView* table() const { return table_; }
     // Opens the character of the table's row (as sorted), as a double-click does.
     void openRow(int row);
+
+protected:
+    // Escape closes the roster, as it closes the other windows the player opens.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     OpenFile open_;

@@ -61,6 +61,9 @@ CharacterPanel::CharacterPanel(QWidget* parent, int height) : QFrame(parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No Tab stop: it would draw no focus, and the keyboard would seem lost.
+    // A screen reader reads the panel by its name and text.
+    scroll->setFocusPolicy(Qt::NoFocus);
     text_ = new QLabel(scroll);
     text_->setObjectName(QStringLiteral("CharacterText"));
     text_->setTextFormat(Qt::RichText);

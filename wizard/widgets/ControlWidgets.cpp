@@ -164,12 +164,13 @@ void applyFontStyle(QWidget* widget, const QString& name)
         break;
     }
     case FontStyle::NarrowBold: {
-        // Seven buttons 70 pixels apart: the narrow face one pixel under
+        // Seven buttons 70 pixels apart: the narrow face two pixels under
         // the window's size is the largest whose longest caption ("Petty
-        // Officer", 54 pixels) fits beside its indicator, so the buttons
-        // read nearly as large as the table under them.
+        // Officer", 49 pixels) fits beside its indicator and still ends a
+        // few pixels short of the next button's; a pixel larger, it runs
+        // into it.
         QFont font(QStringLiteral("Liberation Sans Narrow"));
-        font.setPixelSize(std::max(10, widget->font().pixelSize() - 1));
+        font.setPixelSize(std::max(10, widget->font().pixelSize() - 2));
         font.setBold(true);
         widget->setFont(font);
         // Buttons set side by side: a caption keeps close to its own

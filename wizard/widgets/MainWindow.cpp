@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -35,7 +36,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
 
@@ -177,23 +177,25 @@ MainWindow::MainWindow(Session& session) : main_(&session.main())
             logo->setPixmap(emblem(main_->resourceFolder(), logo->size(), logo->devicePixelRatioF()));
     });
 
-    // Return presses the shown page's Continue button, the default button.
-    for (auto key : {Qt::Key_Return, Qt::Key_Enter})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &MainWindow::pressDefault);
-    // Ctrl+R rolls a new character from anywhere in the window.
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, this, [this] {
-        if (main_->usable(main_->form().at(ctl::UPPButton)))
-            main_->press(ctl::UPPButton);
-    });
     // Not resizable: the window keeps the size of its contents, menu bar
     // included. The application's log drawer, when open, widens it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The layout puts the contents in the window's corner, wherever it
+    // places them: a window made larger all the same (maximised by a window
+    // manager that does not heed the fixed size) moves them to its middle.
+    central->installEventFilter(this);
     // At start the keyboard is on "Roll", not in the name field, where a
     // stray key would type.
     focusPage();
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::rollNewCharacter()
+{
+    if (main_->usable(main_->form().at(ctl::UPPButton)))
+        main_->press(ctl::UPPButton);
+}
 
 int MainWindow::pagePanelTop() const
 {
@@ -376,8 +378,33 @@ void MainWindow::radioTabStops(const Control& member)
             widget->setFocusPolicy(m == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    keepContentsCentred();
+}
+
+void MainWindow::keepContentsCentred()
+{
+    QWidget* contents = centralWidget();
+    for (const QDockWidget* dock : findChildren<QDockWidget*>())
+        if (dock->isVisible() && !dock->isFloating())
+            return; // the drawer takes the room beside the contents
+    const QWidget* menus = menuWidget();
+    const int top = menus != nullptr && menus->isVisible() ? menus->geometry().bottom() + 1 : 0;
+    const int bottom = statusBar()->isVisible() ? statusBar()->y() : height();
+    const QPoint middle(std::max(0, (width() - contents->width()) / 2),
+                        top + std::max(0, (bottom - top - contents->height()) / 2));
+    if (contents->pos() != middle)
+        contents->move(middle);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == centralWidget() && event->type() == QEvent::Move) {
+        keepContentsCentred();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -402,6 +429,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return true;
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Return presses the shown page's Continue, the default button, as in a
+    // dialog: only once the widget with the keyboard has left the key
+    // unused. An open popup list takes it to choose its item, and that is
+    // all it does; a shortcut would have seen the key first.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        pressDefault();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::pressDefault()
@@ -475,6 +516,20 @@ bool MainWindow::confirmDiscard()
 
 void MainWindow::actionEnded()
 {
+    showCharacter();
+    if (std::exchange(pageEntered_, false)) {
+        focusPage();
+        announcePage();
+    }
+}
+
+void MainWindow::viewsRefreshed()
+{
+    showCharacter();
+}
+
+void MainWindow::showCharacter()
+{
     odds_->setOdds(main_->odds());
     describeOdds();
     panel_->setSummary(main_->summary());
@@ -509,10 +564,6 @@ void MainWindow::actionEnded()
                        : QFileInfo(path).fileName() + QStringLiteral("[*] \u2014 ") + unfinished + QStringLiteral("Corvantis"));
     setWindowModified(!path.isEmpty() && main_->changedSinceFiled());
     Q_EMIT actionFinished();
-    if (std::exchange(pageEntered_, false)) {
-        focusPage();
-        announcePage();
-    }
 }
 
 void MainWindow::describeOdds()

@@ -37,6 +37,7 @@ public:
     // "Discard the character in progress?" with Save, Discard and Cancel.
     bool confirmDiscard() override;
     void actionEnded() override;
+    void viewsRefreshed() override;
     // What the question's Save runs: "Save Character…", true when it saved.
     void setSaveCommand(std::function<bool()> save) { save_ = std::move(save); }
     // What the final page's Print runs: "Print VLB Form 2…".
@@ -47,14 +48,20 @@ public:
     WeaponChoice pickWeapon(const QStringList& weapons, const std::function<QString(const QString&)>& describe,
                             const std::function<bool(const QString&)>& held) override;
     void replayProgress(long long done, long long total) override;
+    // What "Roll" does, from the menu's "Roll a New Character" (Ctrl+R).
+    void rollNewCharacter();
 
 Q_SIGNALS:
     void closing();
-    // A user action ended: the character, the odds and the rolls may have changed.
+    // A user action ended, or is about to open a dialog: the character, the
+    // odds and the rolls may have changed.
     void actionFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // Return and Enter that no widget used press the page's Continue.
+    void keyPressEvent(QKeyEvent* event) override;
     // The arrow keys on a radio button select the next or previous member.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -69,6 +76,10 @@ private:
     void describeOdds();
     // Tells a screen reader the page changed, naming its heading.
     void announcePage();
+    // Moves the contents to the middle of a window larger than they are.
+    void keepContentsCentred();
+    // The odds, the panel, the status line and the title, as the character stands.
+    void showCharacter();
     void connectWidget(Control& control, QWidget* widget);
     void mirror(const Control& control);
     void pressDefault();
