@@ -22,8 +22,6 @@ using Row = std::pair<QString, QString>; // the keys, what they do
 // What the window's own shortcuts (those without a menu item) do, by key.
 QString windowShortcutMeaning(const QKeySequence& keys)
 {
-    if (keys == QKeySequence(Qt::Key_Return) || keys == QKeySequence(Qt::Key_Enter))
-        return QStringLiteral("Continue: presses the page's highlighted button");
     if (keys == QKeySequence(Qt::CTRL | Qt::Key_R))
         return QStringLiteral("Roll a new character");
     return QStringLiteral("A shortcut of the main window");
@@ -31,6 +29,8 @@ QString windowShortcutMeaning(const QKeySequence& keys)
 
 // The keys every page obeys without a shortcut of its own.
 const Row everyPage[] = {
+    {QStringLiteral("Return"), QStringLiteral("Continue: presses the page's highlighted button, unless an open list "
+                                              "takes the key to choose its item")},
     {QStringLiteral("Tab, Shift+Tab"), QStringLiteral("The next or previous control of the page")},
     {QStringLiteral("Arrow keys"), QStringLiteral("The next or previous option of a row of choices")},
     {QStringLiteral("Space"), QStringLiteral("Presses, ticks or opens the control with the keyboard focus")},
