@@ -31,7 +31,8 @@ const ExportFormat Formats[] = {
     {"ExportJsonMenuItem", "&JSON\u2026", Format::Json, "JSON (*.json)", "json"},
 };
 
-void exportWithDialog(MainWindow& window, const ExportFormat& format, const QString& folder)
+void exportWithDialog(MainWindow& window, const ExportFormat& format, const QString& folder,
+                      const std::function<void(const QString&)>& chosen)
 {
     Main& main = window.main();
     const QString base = QFileInfo(main.suggestedFileName()).completeBaseName();
@@ -44,6 +45,7 @@ void exportWithDialog(MainWindow& window, const ExportFormat& format, const QStr
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().front();
+    chosen(path);
     main.action([&] {
         if (auto reason = writeFileAtomically(path, character_export::exported(main.characterSummary(), format.format)))
             main.notify(QStringLiteral("Could not export to \u201C%1\u201D: %2.").arg(QFileInfo(path).fileName(), *reason));
@@ -53,7 +55,7 @@ void exportWithDialog(MainWindow& window, const ExportFormat& format, const QStr
 } // namespace
 
 void addExportCommands(MainWindow& window, QMenu* file, QAction* fileBefore, QMenu* edit, QAction* editBefore,
-                       const QString& folder)
+                       std::function<QString()> folder, std::function<void(const QString&)> chosen)
 {
     auto* exports = new QMenu(QStringLiteral("Export &As"), file);
     exports->setObjectName(QStringLiteral("ExportMenu"));
@@ -62,7 +64,7 @@ void addExportCommands(MainWindow& window, QMenu* file, QAction* fileBefore, QMe
         QAction* item = exports->addAction(QString::fromUtf8(format.text));
         item->setObjectName(QLatin1String(format.name));
         QObject::connect(item, &QAction::triggered, &window,
-                         [&window, &format, folder] { exportWithDialog(window, format, folder); });
+                         [&window, &format, folder, chosen] { exportWithDialog(window, format, folder(), chosen); });
     }
     auto* copy = new QAction(QStringLiteral("Copy C&haracter as Text"), edit);
     copy->setObjectName(QStringLiteral("CopyCharacterMenuItem"));
