@@ -3,6 +3,7 @@
 #include "app/RecentFiles.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -79,8 +80,16 @@ WelcomePanel::WelcomePanel(QWidget* parent) : QFrame(parent)
     columns->addLayout(recent_, 9);
 }
 
+void WelcomePanel::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        setRecentFiles(paths_);
+}
+
 void WelcomePanel::setRecentFiles(const QStringList& paths)
 {
+    paths_ = paths;
     qDeleteAll(entries_);
     entries_.clear();
     const QStringList labels = RecentFiles::labels(paths);

@@ -24,7 +24,13 @@ Q_SIGNALS:
     void generateRequested();
     void recentRequested(const QString& path);
 
+protected:
+    // The links take the palette's link colour when they are written, so a
+    // new palette (a dark theme chosen meanwhile) writes them again.
+    void changeEvent(QEvent* event) override;
+
 private:
+    QStringList paths_;
     QVBoxLayout* recent_ = nullptr;
     QLabel* noRecent_ = nullptr;
     QList<QLabel*> entries_;
