@@ -12,6 +12,7 @@
 #include "wizard/widgets/MainWindow.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -51,9 +52,19 @@ public:
         poll_.setInterval(10);
         QObject::connect(&poll_, &QTimer::timeout, [this] {
             QWidget* dialog = QApplication::activeModalWidget();
-            if (dialog == nullptr || dialog == answered_)
+            if (dialog == nullptr)
                 return;
+            if (dialog == answered_) {
+                // An answer that left its dialog open fails the test, and
+                // the dialog is cancelled rather than left to hang it.
+                if (since_.elapsed() > 10000) {
+                    ADD_FAILURE() << "a dialog stayed open: " << qPrintable(dialog->windowTitle());
+                    qobject_cast<QDialog*>(dialog)->reject();
+                }
+                return;
+            }
             answered_ = dialog;
+            since_.start();
             if (answers_.empty()) {
                 ++unanswered;
                 qobject_cast<QDialog*>(dialog)->reject();
@@ -96,6 +107,7 @@ private:
     std::vector<Answer> answers_;
     QTimer poll_;
     QPointer<QWidget> answered_;
+    QElapsedTimer since_;
 };
 
 QAction* menuItem(const QString& name)
@@ -122,15 +134,20 @@ QStringList recentMenuTexts()
     return texts;
 }
 
-TEST(Remember, UndoThenRedoBackToTheSavedCharacterClearsTheModifiedMark)
+void enlist()
 {
-    const QTemporaryDir dir;
     main().action([] { main().ResetData(); });
     rollCharacter(4);
     main().select(ctl::ServiceRadioButton, 2);
     testApp().session().dice().queue(6);
     testApp().session().dice().queue(6);
     main().press(ctl::ServiceButton);
+}
+
+TEST(Remember, UndoThenRedoBackToTheSavedCharacterClearsTheModifiedMark)
+{
+    const QTemporaryDir dir;
+    enlist();
     main().action([&] { main().saveTo(dir.filePath(QStringLiteral("enlisted.vcx2"))); });
     ASSERT_FALSE(window().isWindowModified());
 
@@ -147,6 +164,12 @@ TEST(Remember, UndoThenRedoBackToTheSavedCharacterClearsTheModifiedMark)
     testApp().session().dice().queue(1);
     main().press(ctl::ServiceButton);
     EXPECT_TRUE(window().isWindowModified());
+    EXPECT_TRUE(main().characterInProgress());
+
+    // A new character of the same steps as the saved one has no file yet.
+    enlist();
+    main().action([&] { main().saveTo(dir.filePath(QStringLiteral("again.vcx2"))); });
+    enlist();
     EXPECT_TRUE(main().characterInProgress());
 }
 

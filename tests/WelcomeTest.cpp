@@ -46,7 +46,8 @@ MainWindow& freshWindow()
     return window;
 }
 
-// Answers the next modal dialog from inside its own event loop.
+// Answers the next modal dialog from inside its own event loop. One the
+// answer left open is cancelled a while later: the test fails, never hangs.
 void answerNextDialog(const std::function<void(QWidget*)>& answer)
 {
     auto* poll = new QTimer;
@@ -56,9 +57,25 @@ void answerNextDialog(const std::function<void(QWidget*)>& answer)
             poll->stop();
             poll->deleteLater();
             answer(dialog);
+            QTimer::singleShot(10000, dialog, [dialog] {
+                ADD_FAILURE() << "a dialog stayed open: " << qPrintable(dialog->windowTitle());
+                qobject_cast<QDialog*>(dialog)->reject();
+            });
         }
     });
     poll->start();
+}
+
+// Chooses `path` in a file dialog: the whole path typed in its name field,
+// since selectFile alone may lose the name to the folder's listing.
+void chooseFile(QWidget* dialog, const QString& path)
+{
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(files, nullptr) << dialog->metaObject()->className();
+    files->selectFile(path);
+    if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setText(path);
+    QMetaObject::invokeMethod(files, "accept");
 }
 
 // A character file made by the driver, so that the window has rolled nothing.
@@ -132,11 +149,8 @@ TEST(Welcome, OpenACharacterOpensAsTheMenuDoesAndTheWelcomeGoes)
     MainWindow& window = freshWindow();
     ASSERT_NE(testApp().welcome(), nullptr);
     answerNextDialog([&](QWidget* dialog) {
-        auto* files = qobject_cast<QFileDialog*>(dialog);
-        ASSERT_NE(files, nullptr);
-        EXPECT_EQ(files->windowTitle(), "Select a Character File");
-        files->selectFile(path);
-        QMetaObject::invokeMethod(files, "accept");
+        EXPECT_EQ(dialog->windowTitle(), "Select a Character File");
+        chooseFile(dialog, path);
     });
     child<QPushButton>(testApp().welcome(), QStringLiteral("WelcomeOpenButton"))->click();
     EXPECT_EQ(window.main().form().at(ctl::NameText).caption(), "Opened");

@@ -116,7 +116,9 @@ void Main::characterSaved()
 
 bool Main::changedSinceFiled() const
 {
-    return changes_ != savedChanges_ && characterSteps() != filedSteps_;
+    // Only the character that has its file can come back to it: a new one
+    // (no file, since a Roll or a reset) may be made of the same steps.
+    return changes_ != savedChanges_ && (documentPath_.isEmpty() || characterSteps() != filedSteps_);
 }
 
 QStringList Main::characterSteps() const
