@@ -20,6 +20,8 @@ void Shell::ensureLogWindow()
     if (logCreated_)
         return;
     logCreated_ = true;
+    if (!logOpensByItself_)
+        return; // it waits for Show Log
     // A new log window is shown, and says so in the menu.
     if (view_)
         view_->setLogWindowVisible(true);
@@ -37,9 +39,9 @@ void Shell::setTexts(const QString& log, const QString& skills)
 bool Shell::_ShowLogMenuItem_Action()
 {
     if (showLogText_ == ShowLog) {
-        const bool wasCreated = logCreated_;
+        const bool shown = !logCreated_ && logOpensByItself_;
         ensureLogWindow();
-        if (wasCreated && view_)
+        if (!shown && view_)
             view_->setLogWindowVisible(true);
         setTexts(HideLog, showSkillsText_);
     } else if (showLogText_ == HideLog) {

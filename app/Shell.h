@@ -26,6 +26,9 @@ public:
     const QString& showLogText() const { return showLogText_; }
     const QString& showSkillsText() const { return showSkillsText_; }
     bool logWindowCreated() const { return logCreated_; }
+    // Whether the log window shows itself with the first line: it does,
+    // unless the player closed it when the program last ran.
+    void setLogOpensByItself(bool opens) { logOpensByItself_ = opens; }
 
     bool _ShowLogMenuItem_Action();
     bool _ShowSkillsMenuItem_Action();
@@ -44,4 +47,5 @@ private:
     QString showLogText_ = QStringLiteral("Show Log");
     QString showSkillsText_ = QStringLiteral("Show Skills");
     bool logCreated_ = false;
+    bool logOpensByItself_ = true;
 };

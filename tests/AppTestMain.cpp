@@ -2,7 +2,7 @@
 // offscreen platform, as the program runs: its window, its dialogs, a file
 // handed to it by a later start. Its resource folder is a private copy (the
 // rule database, the emblem and a pristine character database), so that the
-// bundle's working copy is never touched.
+// bundle's working copy is never touched; its settings are a fresh folder's.
 #include "tests/AppTesting.h"
 #include "tests/Fixtures.h"
 #include "wizard/widgets/MainWindow.h"
@@ -26,6 +26,10 @@ MainWindow& startedWindow()
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What the program remembers goes to a folder of the run's own, never to
+    // the user's: the programs the tests start inherit it.
+    QTemporaryDir configuration;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
     QTemporaryDir resources;
     for (const char* file : {"staticdata.rsd", "Imperial Sunburst_shadow_64.jpg"})
         QFile::copy(QDir(builtResources()).filePath(QLatin1String(file)), resources.filePath(QLatin1String(file)));

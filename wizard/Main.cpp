@@ -95,7 +95,7 @@ Main::~Main() = default;
 bool Main::characterInProgress() const
 {
     const QStringList& lines = log_.lines();
-    if (lines.isEmpty() || changes_ == savedChanges_)
+    if (lines.isEmpty() || !changedSinceFiled())
         return false;
     // A character who died, or whom no navy took, has just been told to roll
     // again: there is nothing of it to keep.
@@ -111,7 +111,31 @@ bool Main::mayDiscardCharacter()
 void Main::characterSaved()
 {
     savedChanges_ = changes_;
+    filedSteps_ = characterSteps();
     filed_ = true;
+}
+
+bool Main::changedSinceFiled() const
+{
+    // Only the character that has its file can come back to it: a new one
+    // (no file, since a Roll or a reset) may be made of the same steps.
+    return changes_ != savedChanges_ && (documentPath_.isEmpty() || characterSteps() != filedSteps_);
+}
+
+QStringList Main::characterSteps() const
+{
+    // A character of no steps (none rolled or opened here) is told apart
+    // from any that has some only by the counter.
+    QStringList lines;
+    for (std::size_t i = journal::characterStart(journal_); i < journal_.size(); ++i) {
+        const JournalStep& step = journal_[i];
+        lines << step.lines();
+        if (step.opened)
+            lines << QStringLiteral("(opened) ") + step.verdict;
+    }
+    if (lines.isEmpty())
+        lines << QStringLiteral("(no steps) %1").arg(changes_);
+    return lines;
 }
 
 void Main::Event_Open(const QString& resourceFolder)

@@ -70,7 +70,7 @@ public:
     // (empty for a character rolled since), whether it changed since, and
     // how many saves succeeded in this run.
     const QString& documentPath() const { return documentPath_; }
-    bool changedSinceFiled() const { return changes_ != savedChanges_; }
+    bool changedSinceFiled() const;
     int savesMade() const { return saves_; }
     // Window closing: resets the character store.
     void Event_Close();
@@ -371,6 +371,10 @@ private:
     // it was last saved or opened.
     int changes_ = 0;
     int savedChanges_ = 0;
+    // The character's steps when it was last saved or opened, as lines: an
+    // undo and a redo that lead back to them lead back to what the file holds.
+    QStringList filedSteps_;
+    QStringList characterSteps() const;
     QString documentPath_;
     bool filed_ = false; // set when a save or an open succeeds
     int saves_ = 0;

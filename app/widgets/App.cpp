@@ -2,6 +2,8 @@
 
 #include "wizard/Session.h"
 
+#include "app/RecentFiles.h"
+#include "app/Settings.h"
 #include "app/Version.h"
 #include "app/WindowPlacement.h"
 #include "app/widgets/AboutBox.h"
@@ -10,10 +12,13 @@
 #include "app/widgets/HelpCommands.h"
 #include "app/widgets/LogWindow.h"
 #include "app/widgets/MenuBar1.h"
+#include "app/widgets/RecentMenu.h"
 #include "app/widgets/RosterWindow.h"
 #include "app/widgets/SkillBrowser.h"
+#include "app/widgets/WelcomePanel.h"
 #include "store/CharacterDatabaseLocation.h"
 #include "store/ResourceFolder.h"
+#include "wizard/Controls.h"
 #include "wizard/Main.h"
 #include "wizard/layout/PlainWords.h"
 #include "wizard/widgets/MainWindow.h"
@@ -42,6 +47,7 @@
 #include <QStyle>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -65,6 +71,18 @@ QIcon applicationIcon()
         emblem.addFile(sizes.next());
     return QIcon::fromTheme(QStringLiteral(CORVANTIS_APP_ID), emblem);
 }
+
+// What the settings file calls what it keeps.
+namespace key {
+const QString OpenFolder = QStringLiteral("Folders/Open");
+const QString SaveFolder = QStringLiteral("Folders/Save");
+const QString ExportFolder = QStringLiteral("Folders/Export");
+const QString GenerateFolder = QStringLiteral("Folders/Generate");
+const QString OwnDice = QStringLiteral("Edit/OwnDice");
+const QString WindowPosition = QStringLiteral("MainWindow/Position");
+const QString DrawerOpen = QStringLiteral("Drawer/Open");
+const QString DrawerWidth = QStringLiteral("Drawer/Width");
+} // namespace key
 
 } // namespace
 
@@ -111,14 +129,27 @@ void App::useScratchDatabase(const QString& path)
 
 void App::start()
 {
+    settings_ = std::make_unique<Settings>();
+    recent_ = new RecentFiles(*settings_, this);
     session_ = std::make_unique<Session>(SessionFiles{resources_, characterDatabase(), scratch_});
     window_ = std::make_unique<MainWindow>(*session_);
     window_->setSaveCommand([this] { return saveWithDialog(); });
     window_->setPrintCommand([this] { _FilePrintMenuItem_Action(); });
     shell_ = std::make_unique<Shell>(window_->main(), this);
+    shell_->setLogOpensByItself(settings_->value(key::DrawerOpen, true).toBool());
+    connect(window_.get(), &MainWindow::actionFinished, this, [this] {
+        noteFiled();
+        dismissWelcome();
+    });
+    connect(&window_->main().log(), &LogModel::touched, this, &App::dismissWelcome);
+    connect(window_.get(), &MainWindow::closing, this, &App::rememberWindow);
     buildMenuBar();
+    showWelcome();
     placeMainWindow();
     window_->show();
+    // The keyboard is on "Roll", and its focus frame says so from the first
+    // moment, not only once Tab has been pressed (showing clears the mark).
+    window_->setAttribute(Qt::WA_KeyboardFocusChange);
     for (const QString& path : std::exchange(pendingOpens_, {}))
         Event_OpenDocument(path);
 }
@@ -197,12 +228,23 @@ void App::buildMenuBar()
     if (QAction* roll = items_.value(QStringLiteral("FileRollMenuItem")))
         connect(roll, &QAction::triggered, window_.get(), &MainWindow::rollNewCharacter);
     addGenerateCommand(menus.value(QStringLiteral("FileMenu")), items_.value(QStringLiteral("FileRollMenuItem")));
-    addExportCommands(*window_, menus.value(QStringLiteral("FileMenu")), items_.value(QStringLiteral("FilePageSetupMenuItem")),
-                      menus.value(QStringLiteral("EditMenu")), items_.value(QStringLiteral("EditPaste")), documentsFolder());
+    // Open Recent beside Open.
+    if (QMenu* file = menus.value(QStringLiteral("FileMenu")))
+        addRecentMenu(file, items_.value(QStringLiteral("FileRollMenuItem")), *recent_,
+                      [this](const QString& path) { openRecent(path); });
+    addExportCommands(
+        *window_, menus.value(QStringLiteral("FileMenu")), items_.value(QStringLiteral("FilePageSetupMenuItem")),
+        menus.value(QStringLiteral("EditMenu")), items_.value(QStringLiteral("EditPaste")),
+        [this] { return settings_->folder(key::ExportFolder, documentsFolder()); },
+        [this](const QString& file) { settings_->setFolderOf(key::ExportFolder, file); });
     addHelpCommands(*window_, menus.value(QStringLiteral("HelpMenu")));
     if (QAction* own = items_.value(QStringLiteral("OwnDiceMenuItem"))) {
         own->setCheckable(true);
-        connect(own, &QAction::toggled, this, [this](bool on) { window_->main().setOwnDice(on); });
+        connect(own, &QAction::toggled, this, [this](bool on) {
+            window_->main().setOwnDice(on);
+            settings_->setValue(key::OwnDice, on);
+        });
+        own->setChecked(settings_->value(key::OwnDice, false).toBool());
     }
     if (QAction* keep = items_.value(QStringLiteral("UndoKeepsDiceMenuItem"))) {
         keep->setCheckable(true);
@@ -230,7 +272,8 @@ void App::showGenerateDialog()
 {
     if (generate_ == nullptr)
         generate_ = new GenerateDialog(
-            resources_, QDir(documentsFolder()).filePath(QStringLiteral("Corvantis Crew")),
+            resources_,
+            settings_->folder(key::GenerateFolder, QDir(documentsFolder()).filePath(QStringLiteral("Corvantis Crew"))),
             [this](const GenerateDialog::Finished& finished) { showRoster(finished); }, window_.get());
     generate_->show();
     generate_->raise();
@@ -253,6 +296,7 @@ void App::showRoster(const GenerateDialog::Finished& finished)
         roster_->move(place.topLeft());
     }
     const BatchOptions& options = finished.options;
+    settings_->setValue(key::GenerateFolder, options.outDir);
     const auto made = static_cast<int>(finished.result.rows.size());
     QString about = QStringLiteral("%1 %2 of %3, %4, seed %5, saved in %6 with roster.csv.")
                         .arg(made)
@@ -292,10 +336,42 @@ void App::placeMainWindow()
     window_->adjustSize();
     const QMargins frame = frameMargins(window_.get());
     // The drawer, when it opens, widens the window by itself and its handle.
-    const int drawerWidth = LogWindow::DefaultSize.width() +
+    const int drawerWidth = rememberedDrawerWidth() +
                             window_->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window_.get());
     const QSize size = window_->size().grownBy(frame);
+    // Where the player left it, if that is still on a screen.
+    const QVariant remembered = settings_->value(key::WindowPosition);
+    if (remembered.canConvert<QPoint>() && remembered.toPoint() != QPoint()) {
+        QList<QRect> screens;
+        for (const QScreen* screen : QGuiApplication::screens())
+            screens << screen->availableGeometry();
+        const int drawer = settings_->value(key::DrawerOpen, true).toBool() ? drawerWidth : 0;
+        if (const auto place = rememberedWindowPosition(remembered.toPoint(), size, drawer, screens)) {
+            window_->move(*place);
+            return;
+        }
+    }
     window_->move(mainWindowPosition(size, drawerWidth, window_->screen()->availableGeometry()));
+}
+
+int App::rememberedDrawerWidth() const
+{
+    // Never narrower than it opens, never wider than a screen would hold
+    // beside the pages: a hand-edited file may say anything.
+    const int width = settings_->value(key::DrawerWidth, LogWindow::DefaultSize.width()).toInt();
+    const int widest = window_->screen()->availableGeometry().width() - window_->centralWidget()->width();
+    return std::clamp(width, LogWindow::DefaultSize.width(), std::max(LogWindow::DefaultSize.width(), widest));
+}
+
+void App::rememberWindow()
+{
+    if (!window_->isMaximized() && !window_->isFullScreen())
+        settings_->setValue(key::WindowPosition, window_->pos());
+    // A sitting that never showed the log leaves its state as it was.
+    if (log_ != nullptr) {
+        settings_->setValue(key::DrawerOpen, log_->isVisible());
+        settings_->setValue(key::DrawerWidth, log_->isVisible() ? log_->width() : drawerWidth_);
+    }
 }
 
 LogWindow& App::logWindow()
@@ -303,7 +379,7 @@ LogWindow& App::logWindow()
     if (log_ == nullptr) {
         log_ = new LogWindow(window_->main().log(), window_.get());
         log_->hide();
-        drawerWidth_ = LogWindow::DefaultSize.width();
+        drawerWidth_ = rememberedDrawerWidth();
         // From here the window's size is set by fitMainWindow, so that the
         // drawer can be widened.
         window_->layout()->setSizeConstraint(QLayout::SetNoConstraint);
@@ -474,7 +550,8 @@ bool App::saveWithDialog()
 {
     Main& main = window_->main();
     QFileDialog dialog(window_.get(), QStringLiteral("Save Character Data"),
-                       QDir(documentsFolder()).filePath(main.suggestedFileName()), characterFilter());
+                       QDir(settings_->folder(key::SaveFolder, documentsFolder())).filePath(main.suggestedFileName()),
+                       characterFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QLatin1String(charfile::Extension).mid(1));
     dialog.setWindowModality(Qt::WindowModal);
@@ -482,6 +559,8 @@ bool App::saveWithDialog()
         return false;
     bool saved = false;
     main.action([&] { saved = main.saveTo(dialog.selectedFiles().front()); });
+    settings_->setFolderOf(key::SaveFolder, dialog.selectedFiles().front());
+    noteFiled();
     return saved;
 }
 
@@ -489,12 +568,18 @@ bool App::_FileOpenMenuItem_Action()
 {
     if (!window_->main().mayDiscardCharacter())
         return true;
-    QFileDialog dialog(window_.get(), QStringLiteral("Select a Character File"), documentsFolder(), characterFilter());
+    QFileDialog dialog(window_.get(), QStringLiteral("Select a Character File"),
+                       // Before any file was opened, where the last one was saved.
+                       settings_->folder(key::OpenFolder, settings_->folder(key::SaveFolder, documentsFolder())),
+                       characterFilter());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setWindowModality(Qt::WindowModal);
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    if (chosen)
+        settings_->setFolderOf(key::OpenFolder, dialog.selectedFiles().front());
     window_->main().openFrom(chosen ? dialog.selectedFiles().front() : QString());
+    noteFiled();
     return true;
 }
 
@@ -509,6 +594,7 @@ void App::Event_OpenDocument(const QString& path)
         if (main.mayDiscardCharacter())
             main.openFrom(path);
     });
+    noteFiled();
 }
 
 void App::secondStart(const QString& path)
@@ -590,4 +676,67 @@ bool App::_FilePrintMenuItem_Action()
     printer.setDocName(sheetTitle(sheet));
     printCharacterSheet(printer, sheet);
     return true;
+}
+
+WelcomePanel* App::welcome() const
+{
+    return welcome_;
+}
+
+void App::showWelcome()
+{
+    welcome_ = new WelcomePanel(window_->centralWidget());
+    welcome_->setGeometry(window_->pageArea());
+    welcome_->setRecentFiles(recent_->paths());
+    // Later, not at once: the entry clicked may be the one that leaves.
+    WelcomePanel* welcome = welcome_;
+    connect(
+        recent_, &RecentFiles::changed, welcome, [this, welcome] { welcome->setRecentFiles(recent_->paths()); },
+        Qt::QueuedConnection);
+    connect(welcome_, &WelcomePanel::rollRequested, this, [this] {
+        Main& main = window_->main();
+        if (main.usable(main.form().at(ctl::UPPButton)))
+            main.press(ctl::UPPButton);
+    });
+    connect(welcome_, &WelcomePanel::openRequested, this,
+            [this] { window_->main().action([this] { _FileOpenMenuItem_Action(); }); });
+    connect(welcome_, &WelcomePanel::generateRequested, this, &App::showGenerateDialog);
+    connect(welcome_, &WelcomePanel::recentRequested, this, &App::openRecent);
+    welcome_->show();
+}
+
+void App::dismissWelcome()
+{
+    Main& main = window_->main();
+    if (welcome_ == nullptr || (main.log().lines().isEmpty() && main.opensMade() == 0))
+        return;
+    // Deleted later: it may be its own button that rolled.
+    welcome_->hide();
+    welcome_->deleteLater();
+    welcome_ = nullptr;
+}
+
+void App::openRecent(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) {
+        Main& main = window_->main();
+        main.action([&] {
+            main.notify(QStringLiteral("\u201C%1\u201D is no longer at %2. It has been taken off the recent files.")
+                            .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+        });
+        recent_->remove(path);
+        return;
+    }
+    Event_OpenDocument(path);
+}
+
+void App::noteFiled()
+{
+    const Main& main = window_->main();
+    if (main.opensMade() == opensNoted_ && main.savesMade() == savesNoted_)
+        return;
+    opensNoted_ = main.opensMade();
+    savesNoted_ = main.savesMade();
+    if (!main.documentPath().isEmpty())
+        recent_->add(main.documentPath());
 }

@@ -14,6 +14,9 @@
 #include <memory>
 
 class AboutBox;
+class RecentFiles;
+class Settings;
+class WelcomePanel;
 class LogWindow;
 class MainWindow;
 class Session;
@@ -41,6 +44,11 @@ public:
     // Opens the session, builds the menus and the main window and shows it.
     void start();
     Session& session() { return *session_; }
+    // What the program remembers between runs; the files last opened or saved.
+    Settings& settings() { return *settings_; }
+    RecentFiles& recentFiles() { return *recent_; }
+    // The welcome over the empty page area, until the first character.
+    WelcomePanel* welcome() const;
 
     // ShellView
     void setLogWindowVisible(bool visible) override;
@@ -85,7 +93,22 @@ private:
     void addGenerateCommand(QMenu* file, QAction* after);
     void showGenerateDialog();
     void showRoster(const GenerateDialog::Finished& finished);
+    void showWelcome();
+    // The welcome goes once a character is rolled or opened.
+    void dismissWelcome();
+    // Opens a file of the recent list, or says it is gone and drops it.
+    void openRecent(const QString& path);
+    // A file just opened or saved goes to the top of the recent list.
+    void noteFiled();
+    // The window's place and the drawer, kept as the window closes.
+    void rememberWindow();
+    int rememberedDrawerWidth() const;
 
+    std::unique_ptr<Settings> settings_;
+    RecentFiles* recent_ = nullptr;
+    QPointer<WelcomePanel> welcome_;
+    int opensNoted_ = 0;
+    int savesNoted_ = 0;
     std::unique_ptr<Session> session_; // outlives the window, which presents it
     QString resources_;
     std::unique_ptr<MainWindow> window_;

@@ -31,7 +31,8 @@ const ExportFormat Formats[] = {
     {"ExportJsonMenuItem", "&JSON\u2026", Format::Json, "JSON (*.json)", "json"},
 };
 
-void exportWithDialog(MainWindow& window, const ExportFormat& format, const QString& folder)
+void exportWithDialog(MainWindow& window, const ExportFormat& format, const QString& folder,
+                      const std::function<void(const QString&)>& chosen)
 {
     Main& main = window.main();
     const QString base = QFileInfo(main.suggestedFileName()).completeBaseName();
@@ -44,6 +45,7 @@ void exportWithDialog(MainWindow& window, const ExportFormat& format, const QStr
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().front();
+    chosen(path);
     main.action([&] {
         // Named as a failed save names its file: the name, and the folder in full.
         const QFileInfo info(path);
@@ -57,7 +59,7 @@ void exportWithDialog(MainWindow& window, const ExportFormat& format, const QStr
 } // namespace
 
 void addExportCommands(MainWindow& window, QMenu* file, QAction* fileBefore, QMenu* edit, QAction* editBefore,
-                       const QString& folder)
+                       std::function<QString()> folder, std::function<void(const QString&)> chosen)
 {
     auto* exports = new QMenu(QStringLiteral("Export &As"), file);
     exports->setObjectName(QStringLiteral("ExportMenu"));
@@ -66,7 +68,7 @@ void addExportCommands(MainWindow& window, QMenu* file, QAction* fileBefore, QMe
         QAction* item = exports->addAction(QString::fromUtf8(format.text));
         item->setObjectName(QLatin1String(format.name));
         QObject::connect(item, &QAction::triggered, &window,
-                         [&window, &format, folder] { exportWithDialog(window, format, folder); });
+                         [&window, &format, folder, chosen] { exportWithDialog(window, format, folder(), chosen); });
     }
     auto* copy = new QAction(QStringLiteral("Copy C&haracter as Text"), edit);
     copy->setObjectName(QStringLiteral("CopyCharacterMenuItem"));

@@ -4,10 +4,12 @@
 // the bundle's character database, so the bundle's working copy is left as
 // it was.
 #include "wizard/Main.h"
+#include "app/RecentFiles.h"
 #include "app/widgets/App.h"
 #include "app/widgets/GenerateDialog.h"
 #include "app/widgets/RosterWindow.h"
 #include "app/widgets/SkillBrowser.h"
+#include "app/widgets/WelcomePanel.h"
 #include "tools/screenshots/Camera.h"
 #include "tools/screenshots/CareerWalk.h"
 #include "tools/screenshots/DialogAnswerer.h"
@@ -136,11 +138,10 @@ QStringList photographGenerate(MainWindow& window, Camera& camera)
     return {};
 }
 
-// The window and the about box again in a dark palette, as a desktop with
-// a dark theme gives it: every colour must come from the palette.
-void photographDarkPalette(MainWindow& window, Camera& camera)
+// A dark palette, as a desktop with a dark theme gives it: every colour
+// must come from the palette.
+QPalette darkPalette()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
     QPalette dark;
     const QColor ground(45, 45, 48), base(30, 30, 32), text(230, 230, 230), grey(140, 140, 140);
     for (auto [role, colour] : {std::pair{QPalette::Window, ground},
@@ -163,7 +164,36 @@ void photographDarkPalette(MainWindow& window, Camera& camera)
         dark.setColor(role, colour);
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         dark.setColor(QPalette::Disabled, role, grey);
-    QApplication::setPalette(dark);
+    return dark;
+}
+
+// The welcome of the first window, with a few recent files, in the light
+// palette and in the dark one; then the light one again for the walk.
+QStringList photographWelcome(App& app, MainWindow& window, Camera& camera)
+{
+    if (app.welcome() == nullptr || !app.welcome()->isVisible())
+        return {QStringLiteral("the welcome is not shown")};
+    for (const char* name : {"Old Hand.vcx2", "Ensign Brandt.vcx2", "Kira Vance.vcx2"})
+        app.recentFiles().add(QDir::home().filePath(QStringLiteral("Documents/") + QLatin1String(name)));
+    QApplication::processEvents();
+    camera.shoot(&window, QStringLiteral("welcome"));
+    const QString style = QApplication::style()->name();
+    const QPalette light = QApplication::palette();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(darkPalette());
+    QApplication::processEvents();
+    camera.shoot(&window, QStringLiteral("welcome-dark"));
+    QApplication::setStyle(style);
+    QApplication::setPalette(light);
+    QApplication::processEvents();
+    return {};
+}
+
+// The window and the about box again in the dark palette.
+void photographDarkPalette(MainWindow& window, Camera& camera)
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(darkPalette());
     for (QWidget* other : QApplication::topLevelWidgets())
         if (other != &window)
             other->hide(); // the about box and the skill browser, shown earlier
@@ -183,6 +213,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString resources = QStringLiteral(CORVANTIS_SCREENSHOT_RESOURCES);
+    // The program's settings (its recent files, its window's place) are a
+    // scratch folder's, not the user's: the pictures are the same for all.
+    QTemporaryDir configuration;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
     App app(argc, argv, resources);
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!out.mkpath(QStringLiteral("."))) {
@@ -210,7 +244,7 @@ int main(int argc, char** argv)
     app.installEventFilter(&dialogs);
 
     CareerWalk walk(*window, app.session().dice(), camera, dialogs, Seed);
-    QStringList failures;
+    QStringList failures = photographWelcome(app, *window, camera);
     if (auto error = walk.run(MaxCharacters))
         failures << *error;
     if (auto error = walk.photographSurvivalTable(QStringLiteral("page-15-survival-table")))

@@ -202,6 +202,11 @@ int MainWindow::pagePanelTop() const
     return pages_->mapToGlobal(QPoint(0, 0)).y();
 }
 
+QRect MainWindow::pageArea() const
+{
+    return PagePanel;
+}
+
 QWidget* MainWindow::makeWidget(Control& control, QWidget* parent, QPoint origin)
 {
     QWidget* widget = makeControlWidget(control, parent, origin);

@@ -32,6 +32,9 @@ public:
     Main& main() { return *main_; }
     // The screen y where the header ends and the page panel begins.
     int pagePanelTop() const;
+    // The page panel's area in the central widget: empty until a character
+    // is rolled or opened.
+    QRect pageArea() const;
 
     void showMessages(const QStringList& texts) override;
     // "Discard the character in progress?" with Save, Discard and Cancel.
