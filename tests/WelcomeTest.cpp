@@ -127,10 +127,13 @@ TEST(Welcome, ShowsOverTheEmptyPageAreaWithTheKeyboardOnRollAndGoesWithTheFirstR
     EXPECT_TRUE(drawn.state & QStyle::State_HasFocus);
     EXPECT_TRUE(drawn.state & QStyle::State_KeyboardFocusChange) << "the focus frame is drawn";
 
-    // The welcome's Roll is the window's.
+    // The welcome's Roll is the window's, and Return presses it when it
+    // has the keyboard.
     for (int i = 0; i < 12; ++i)
         testApp().session().dice().queue(4);
-    child<QPushButton>(welcome, QStringLiteral("WelcomeRollButton"))->click();
+    auto* welcomeRoll = child<QPushButton>(welcome, QStringLiteral("WelcomeRollButton"));
+    welcomeRoll->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(welcomeRoll, Qt::Key_Return);
     EXPECT_EQ(window.main().log().lines().value(1), "Strength=8");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(testApp().welcome(), nullptr);

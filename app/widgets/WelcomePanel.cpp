@@ -61,8 +61,9 @@ WelcomePanel::WelcomePanel(QWidget* parent) : QFrame(parent)
     for (const auto& item : buttons) {
         auto* button = new QPushButton(item.text, this);
         button->setObjectName(QLatin1String(item.name));
-        // Return stays with the window, which keeps it for Continue.
-        button->setAutoDefault(false);
+        // Return presses the button that has the keyboard, as Space does:
+        // no page's Continue is there to take it before the first Roll.
+        button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, item.signal);
         start->addWidget(button);
     }
