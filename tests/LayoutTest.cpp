@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 #include <ostream>
@@ -175,6 +176,31 @@ TEST(Layout, ACaptionEndsClearOfTheNextControl)
 
 // Labels read from the left, but for those whose text lines up on its right
 // edge or its middle.
+// A desktop that changes its palette while the program runs changes every
+// control's colours, the narrow skill buttons' too: a window first drawn in
+// a dark palette, then in the light one, looks as one drawn light at once.
+TEST(Layout, EveryControlFollowsAPaletteChange)
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        dark.setColor(role, QColor(30, 30, 32));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(230, 230, 230));
+    Session session({builtResources(), QString()});
+    MainWindow lit(session);
+    Session other({builtResources(), QString()});
+    QApplication::setPalette(dark);
+    MainWindow changed(other);
+    changed.grab();
+    QApplication::setPalette(light);
+    QCoreApplication::sendPostedEvents(); // the palette reaches the widgets
+    for (const auto& control : lit.main().form().controls())
+        if (auto* button = qobject_cast<QAbstractButton*>(lit.findChild<QWidget*>(control->key())))
+            EXPECT_EQ(changed.findChild<QWidget*>(control->key())->grab().toImage(), button->grab().toImage())
+                << qPrintable(control->key());
+}
+
 TEST(Layout, LabelsAreAlignedAsTheirColumnsRead)
 {
     Session session({builtResources(), QString()});

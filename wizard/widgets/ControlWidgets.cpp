@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -149,6 +150,28 @@ QWidget* makeWidgetOfKind(const Control& control, QWidget* parent)
     Q_UNREACHABLE();
 }
 
+// The window's style with the caption of a radio button set close to its
+// indicator. A style, not a style sheet: a style sheet keeps the colours it
+// was polished with when the desktop's palette changes later.
+class TightRadioStyle : public QProxyStyle {
+public:
+    explicit TightRadioStyle(QObject* owner) { setParent(owner); }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return metric == PM_RadioButtonLabelSpacing ? LabelSpacing : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+    // No more room than the indicator, the spacing and the caption need.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        if (type != CT_RadioButton)
+            return QProxyStyle::sizeFromContents(type, option, size, widget);
+        return {pixelMetric(PM_ExclusiveIndicatorWidth, option, widget) + LabelSpacing + size.width(),
+                std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), size.height())};
+    }
+    static constexpr int LabelSpacing = 2;
+};
+
 // The type the layout gives a control, where it differs from the window's.
 void applyFontStyle(QWidget* widget, const QString& name)
 {
@@ -175,8 +198,9 @@ void applyFontStyle(QWidget* widget, const QString& name)
         widget->setFont(font);
         // Buttons set side by side: a caption keeps close to its own
         // indicator and clear of the next button's.
-        if (qobject_cast<QRadioButton*>(widget))
-            widget->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
+        if (qobject_cast<QRadioButton*>(widget)) {
+            widget->setStyle(new TightRadioStyle(widget));
+        }
         break;
     }
     }
