@@ -35,15 +35,10 @@
 
 namespace {
 
-MainWindow& window()
-{
-    return startedWindow();
-}
-
-Main& main()
-{
-    return window().main();
-}
+using app_testing::enlist;
+using app_testing::main;
+using app_testing::rollCharacter;
+using app_testing::window;
 
 void showWindow()
 {
@@ -52,13 +47,6 @@ void showWindow()
 }
 
 // A new character in progress, rolled with every die showing `face`.
-void rollCharacter(int face)
-{
-    for (int i = 0; i < 12; ++i)
-        testApp().session().dice().queue(face);
-    main().press(ctl::UPPButton);
-}
-
 // Runs `answer` on each dialog of the application once it runs its own event
 // loop; a dialog it leaves open is rejected, so that no test hangs on one.
 class OnEachDialog : public QObject {
@@ -211,12 +199,7 @@ void expectWindowShowsTheCharacterNow()
 // A character saved and opened again: the window shows its file and state.
 void openSavedCharacter(const QTemporaryDir& dir)
 {
-    main().action([] { main().ResetData(); });
-    rollCharacter(4);
-    main().select(ctl::ServiceRadioButton, 2);
-    testApp().session().dice().queue(6);
-    testApp().session().dice().queue(6);
-    main().press(ctl::ServiceButton);
+    enlist();
     const QString path = dir.filePath(QStringLiteral("opened.vcx2"));
     main().action([&] { main().saveTo(path); });
     main().action([&] { main().openFrom(path); });

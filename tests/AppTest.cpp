@@ -49,15 +49,10 @@
 
 namespace {
 
-MainWindow& window()
-{
-    return startedWindow();
-}
-
-Main& main()
-{
-    return window().main();
-}
+using app_testing::enlist;
+using app_testing::main;
+using app_testing::rollCharacter;
+using app_testing::window;
 
 // Sees each dialog of the application open and answers it from within the
 // dialog's own event loop, once it runs.
@@ -157,13 +152,6 @@ void triggerMenuItem(const char* name)
 }
 
 // A new character in progress, rolled with every die showing `face`.
-void rollCharacter(int face)
-{
-    for (int i = 0; i < 12; ++i)
-        testApp().session().dice().queue(face);
-    window().findChild<QPushButton*>("UPPButton")->click();
-}
-
 // A character file to open, named "Opened One".
 QString savedCharacter(const QTemporaryDir& dir)
 {
@@ -293,16 +281,7 @@ TEST(Resume, TheWindowTakesUpACharacterOrSaysItIsUnfinished)
     EXPECT_TRUE(window().findChild<QWidget*>(QStringLiteral("NavyPlacard"))->isVisible());
     EXPECT_FALSE(window().windowTitle().contains(QStringLiteral("Unfinished")));
 
-    QFile file(saved);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    file.close();
-    const QString stripped = dir.filePath(QStringLiteral("no journal.vcx2"));
-    QFile out(stripped);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(QByteArray(bytes).replace("<journal", "<notes"));
-    out.close();
-    testApp().Event_OpenDocument(stripped);
+    testApp().Event_OpenDocument(copyWithoutJournal(saved, dir.filePath(QStringLiteral("no journal.vcx2"))));
     const QString unfinished = QStringLiteral("Unfinished: saved during term 0");
     EXPECT_EQ(main().form().currentPage(), Page::Final);
     EXPECT_EQ(window().windowTitle(),
@@ -648,12 +627,7 @@ TEST(UndoAndJournal, CtrlZTakesBackAStepAndAnOpenedFileSaysItsVerdict)
     window().show();
     QApplication::setActiveWindow(&window());
     const QTemporaryDir dir;
-    main().action([] { main().ResetData(); });
-    rollCharacter(4);
-    main().select(ctl::ServiceRadioButton, 2);
-    testApp().session().dice().queue(6);
-    testApp().session().dice().queue(6);
-    main().press(ctl::ServiceButton);
+    enlist();
     ASSERT_EQ(main().form().currentPage(), Page::NA);
     main().action([&] { main().saveTo(dir.filePath(QStringLiteral("enlisted.vcx2"))); });
     window().findChild<QWidget*>(QStringLiteral("UPPButton"))->setFocus();

@@ -5,7 +5,12 @@
 // bundle's working copy is never touched; its settings are a fresh folder's.
 #include "tests/AppTesting.h"
 #include "tests/Fixtures.h"
+#include "wizard/Controls.h"
+#include "wizard/Main.h"
+#include "wizard/Session.h"
 #include "wizard/widgets/MainWindow.h"
+
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +27,32 @@ MainWindow& startedWindow()
     testApp().start();
     return startedWindow();
 }
+
+namespace app_testing {
+
+Main& main()
+{
+    return window().main();
+}
+
+void rollCharacter(int face)
+{
+    for (int i = 0; i < 12; ++i)
+        testApp().session().dice().queue(face);
+    window().findChild<QPushButton*>(QStringLiteral("UPPButton"))->click();
+}
+
+void enlist()
+{
+    main().action([] { main().ResetData(); });
+    rollCharacter(4);
+    main().select(ctl::ServiceRadioButton, 2);
+    testApp().session().dice().queue(6);
+    testApp().session().dice().queue(6);
+    main().press(ctl::ServiceButton);
+}
+
+} // namespace app_testing
 
 int main(int argc, char** argv)
 {

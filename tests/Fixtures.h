@@ -40,6 +40,18 @@ private:
     QString path_;
 };
 
+// A copy of a character file whose journal is taken out, as a hand-edited
+// file or another program's would have it; its path.
+inline QString copyWithoutJournal(const QString& file, const QString& copy)
+{
+    QFile in(file);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << qPrintable(file);
+    QFile out(copy);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly)) << qPrintable(copy);
+    out.write(in.readAll().replace("<journal", "<notes"));
+    return copy;
+}
+
 class RecordingSink : public DatabaseErrorSink {
 public:
     void databaseError(int code, const QString& message) override { errors << databaseErrorText(code, message); }

@@ -29,22 +29,9 @@
 
 namespace {
 
-MainWindow& window()
-{
-    return startedWindow();
-}
-
-Main& main()
-{
-    return window().main();
-}
-
-void rollCharacter(int face)
-{
-    for (int i = 0; i < 12; ++i)
-        testApp().session().dice().queue(face);
-    window().findChild<QPushButton*>("UPPButton")->click();
-}
+using app_testing::main;
+using app_testing::rollCharacter;
+using app_testing::window;
 
 GuideWindow* pressF1()
 {

@@ -195,10 +195,12 @@ TEST(Layout, EveryControlFollowsAPaletteChange)
     changed.grab();
     QApplication::setPalette(light);
     QCoreApplication::sendPostedEvents(); // the palette reaches the widgets
-    for (const auto& control : lit.main().form().controls())
-        if (auto* button = qobject_cast<QAbstractButton*>(lit.findChild<QWidget*>(control->key())))
+    for (const auto& control : lit.main().form().controls()) {
+        if (auto* button = qobject_cast<QAbstractButton*>(lit.findChild<QWidget*>(control->key()))) {
             EXPECT_EQ(changed.findChild<QWidget*>(control->key())->grab().toImage(), button->grab().toImage())
                 << qPrintable(control->key());
+        }
+    }
 }
 
 TEST(Layout, LabelsAreAlignedAsTheirColumnsRead)

@@ -26,15 +26,10 @@
 
 namespace {
 
-MainWindow& window()
-{
-    return startedWindow();
-}
-
-Main& main()
-{
-    return window().main();
-}
+using app_testing::enlist;
+using app_testing::main;
+using app_testing::rollCharacter;
+using app_testing::window;
 
 // The settings file as the next run reads it.
 QVariant remembered(const QString& key)
@@ -118,13 +113,6 @@ QAction* menuItem(const QString& name)
 }
 
 // A new character in progress, every die showing `face`.
-void rollCharacter(int face)
-{
-    for (int i = 0; i < 12; ++i)
-        testApp().session().dice().queue(face);
-    main().press(ctl::UPPButton);
-}
-
 QStringList recentMenuTexts()
 {
     QApplication::processEvents(); // the menu follows the list a moment later
@@ -132,16 +120,6 @@ QStringList recentMenuTexts()
     for (const QAction* item : window().menuBar()->findChild<QMenu*>(QStringLiteral("RecentMenu"))->actions())
         texts << (item->isSeparator() ? QStringLiteral("--") : item->text());
     return texts;
-}
-
-void enlist()
-{
-    main().action([] { main().ResetData(); });
-    rollCharacter(4);
-    main().select(ctl::ServiceRadioButton, 2);
-    testApp().session().dice().queue(6);
-    testApp().session().dice().queue(6);
-    main().press(ctl::ServiceButton);
 }
 
 TEST(Remember, UndoThenRedoBackToTheSavedCharacterClearsTheModifiedMark)

@@ -177,15 +177,7 @@ TEST(Resume, AFileSavedPartwayWithoutItsJournalSaysItIsUnfinished)
                                      "continue\nselect NARadioButton 2\ndice 3 2 4 4 1\ncontinue\nsave " +
                                      path.toUtf8() + "\n");
     ASSERT_EQ(saved.exitCode, 0) << qPrintable(saved.err);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    file.close();
-    const QString stripped = folder.filePath(QStringLiteral("stripped.vcx2"));
-    QFile out(stripped);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(QByteArray(bytes).replace("<journal", "<notes"));
-    out.close();
+    const QString stripped = copyWithoutJournal(path, folder.filePath(QStringLiteral("stripped.vcx2")));
 
     Window window;
     window.main.action([&] { window.main.openFrom(stripped); });
