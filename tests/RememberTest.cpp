@@ -12,6 +12,7 @@
 #include "wizard/widgets/MainWindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -155,7 +157,8 @@ TEST(Remember, OpenRecentListsTheFilesOpenedAndSavedNewestFirst)
 {
     const QTemporaryDir dir;
     const QString first = dir.filePath(QStringLiteral("First.vcx2"));
-    const QString second = dir.filePath(QStringLiteral("Second & Last.vcx2"));
+    // A name that looks like markup is shown as it stands.
+    const QString second = dir.filePath(QStringLiteral("Second & <i>Last.vcx2"));
     window().show();
     testApp().recentFiles().clear();
     EXPECT_FALSE(window().menuBar()->findChild<QMenu*>(QStringLiteral("RecentMenu"))->menuAction()->isEnabled());
@@ -166,13 +169,16 @@ TEST(Remember, OpenRecentListsTheFilesOpenedAndSavedNewestFirst)
         menuItem(QStringLiteral("FileSaveMenuItem"))->trigger();
         ASSERT_TRUE(QFile::exists(path));
     }
-    EXPECT_EQ(recentMenuTexts(), QStringList({"&1 Second && Last.vcx2", "&2 First.vcx2", "--", "&Clear Recent"}));
+    EXPECT_EQ(recentMenuTexts(), QStringList({"&1 Second && <i>Last.vcx2", "&2 First.vcx2", "--", "&Clear Recent"}));
     EXPECT_EQ(remembered(QStringLiteral("RecentFiles")).toStringList(), QStringList({second, first}));
+    QTextDocument tip;
+    tip.setHtml(menuItem(QStringLiteral("RecentFileMenuItem_0"))->toolTip());
+    EXPECT_EQ(tip.toPlainText(), QDir::toNativeSeparators(second));
 
     // Chosen from the menu, a file opens and goes to the top.
     menuItem(QStringLiteral("RecentFileMenuItem_1"))->trigger();
     EXPECT_EQ(main().documentPath(), first);
-    EXPECT_EQ(recentMenuTexts().mid(0, 2), QStringList({"&1 First.vcx2", "&2 Second && Last.vcx2"}));
+    EXPECT_EQ(recentMenuTexts().mid(0, 2), QStringList({"&1 First.vcx2", "&2 Second && <i>Last.vcx2"}));
 
     // One since removed is said to be gone, and leaves the list.
     QFile::remove(second);
@@ -182,7 +188,7 @@ TEST(Remember, OpenRecentListsTheFilesOpenedAndSavedNewestFirst)
         menuItem(QStringLiteral("RecentFileMenuItem_1"))->trigger();
         EXPECT_EQ(answers.unanswered, 0);
     }
-    EXPECT_TRUE(said.startsWith(QStringLiteral("\u201CSecond & Last.vcx2\u201D is no longer at "))) << qPrintable(said);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("\u201CSecond & <i>Last.vcx2\u201D is no longer at "))) << qPrintable(said);
     EXPECT_EQ(main().documentPath(), first);
     EXPECT_EQ(recentMenuTexts(), QStringList({"&1 First.vcx2", "--", "&Clear Recent"}));
 

@@ -59,7 +59,7 @@ void exportWithDialog(MainWindow& window, const ExportFormat& format, const QStr
 } // namespace
 
 void addExportCommands(MainWindow& window, QMenu* file, QAction* fileBefore, QMenu* edit, QAction* editBefore,
-                       std::function<QString()> folder, std::function<void(const QString&)> chosen)
+                       const std::function<QString()>& folder, const std::function<void(const QString&)>& chosen)
 {
     auto* exports = new QMenu(QStringLiteral("Export &As"), file);
     exports->setObjectName(QStringLiteral("ExportMenu"));

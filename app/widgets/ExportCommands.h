@@ -13,4 +13,4 @@ class QString;
 // to `edit` before `editBefore`. The save dialog starts in the folder that
 // `folder` gives, and `chosen` hears of the file picked there.
 void addExportCommands(MainWindow& window, QMenu* file, QAction* fileBefore, QMenu* edit, QAction* editBefore,
-                       std::function<QString()> folder, std::function<void(const QString&)> chosen);
+                       const std::function<QString()>& folder, const std::function<void(const QString&)>& chosen);

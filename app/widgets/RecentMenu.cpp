@@ -1,6 +1,7 @@
 #include "app/widgets/RecentMenu.h"
 
 #include "app/RecentFiles.h"
+#include "wizard/widgets/DisplayText.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,8 +20,8 @@ void fill(QMenu* menu, RecentFiles& recent, const std::function<void(const QStri
         QString label = labels[i];
         QAction* item = menu->addAction(number + QLatin1Char(' ') + label.replace(QLatin1Char('&'), QStringLiteral("&&")));
         item->setObjectName(QStringLiteral("RecentFileMenuItem_%1").arg(i));
-        item->setToolTip(QDir::toNativeSeparators(paths[i]));
-        const QString path = paths[i];
+        item->setToolTip(display_text::toolTip(QDir::toNativeSeparators(paths[i])));
+        const QString& path = paths[i];
         QObject::connect(item, &QAction::triggered, menu, [open, path] { open(path); });
     }
     menu->addSeparator();
@@ -33,7 +34,7 @@ void fill(QMenu* menu, RecentFiles& recent, const std::function<void(const QStri
 
 } // namespace
 
-QMenu* addRecentMenu(QMenu* file, QAction* before, RecentFiles& recent, std::function<void(const QString&)> open)
+QMenu* addRecentMenu(QMenu* file, QAction* before, RecentFiles& recent, const std::function<void(const QString&)>& open)
 {
     auto* menu = new QMenu(QStringLiteral("Open Re&cent"), file);
     menu->setObjectName(QStringLiteral("RecentMenu"));

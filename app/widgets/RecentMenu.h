@@ -10,4 +10,4 @@ class QString;
 class RecentFiles;
 
 // Adds the submenu to `file` before `before`; choosing a file runs `open`.
-QMenu* addRecentMenu(QMenu* file, QAction* before, RecentFiles& recent, std::function<void(const QString&)> open);
+QMenu* addRecentMenu(QMenu* file, QAction* before, RecentFiles& recent, const std::function<void(const QString&)>& open);

@@ -1,6 +1,7 @@
 #include "app/widgets/WelcomePanel.h"
 
 #include "app/RecentFiles.h"
+#include "wizard/widgets/DisplayText.h"
 
 #include <QDir>
 #include <QEvent>
@@ -95,13 +96,13 @@ void WelcomePanel::setRecentFiles(const QStringList& paths)
     entries_.clear();
     const QStringList labels = RecentFiles::labels(paths);
     for (qsizetype i = 0; i < paths.size(); ++i) {
-        const QString path = paths[i];
+        const QString& path = paths[i];
         auto* entry = new QLabel(this);
         entry->setObjectName(QStringLiteral("WelcomeRecent_%1").arg(i));
         const QString shown = entry->fontMetrics().elidedText(labels[i], Qt::ElideMiddle, 230);
         entry->setText(QStringLiteral("<a href=\"open\">%1</a>").arg(shown.toHtmlEscaped()));
         entry->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-        entry->setToolTip(QDir::toNativeSeparators(path));
+        entry->setToolTip(display_text::toolTip(QDir::toNativeSeparators(path)));
         entry->setAccessibleName(labels[i]);
         entry->setAccessibleDescription(QDir::toNativeSeparators(path));
         connect(entry, &QLabel::linkActivated, this, [this, path] { Q_EMIT recentRequested(path); });

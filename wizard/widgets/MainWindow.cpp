@@ -202,7 +202,7 @@ int MainWindow::pagePanelTop() const
     return pages_->mapToGlobal(QPoint(0, 0)).y();
 }
 
-QRect MainWindow::pageArea() const
+QRect MainWindow::pageArea()
 {
     return PagePanel;
 }

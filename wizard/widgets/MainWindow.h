@@ -34,7 +34,7 @@ public:
     int pagePanelTop() const;
     // The page panel's area in the central widget: empty until a character
     // is rolled or opened.
-    QRect pageArea() const;
+    static QRect pageArea();
 
     void showMessages(const QStringList& texts) override;
     // "Discard the character in progress?" with Save, Discard and Cancel.
