@@ -12,15 +12,17 @@ namespace {
 
 class LineExplainer : public QObject {
 public:
-    explicit LineExplainer(QAbstractScrollArea* view) : QObject(view), view_(view)
+    explicit LineExplainer(QAbstractScrollArea* view) : QObject(view), view_(view), viewport_(view->viewport())
     {
-        view->viewport()->installEventFilter(this);
+        viewport_->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != view_->viewport() || event->type() != QEvent::ToolTip)
+        // The type first, the view never: while the view is destroyed its
+        // viewport still sends events here, and the view is no longer one.
+        if (event->type() != QEvent::ToolTip || watched != viewport_)
             return QObject::eventFilter(watched, event);
         auto* help = static_cast<QHelpEvent*>(event);
         const QString plain = plainWordsForLogLine(lineAt(help->pos()));
@@ -42,6 +44,7 @@ private:
     }
 
     QAbstractScrollArea* view_;
+    QObject* viewport_;
 };
 
 } // namespace
