@@ -3,10 +3,14 @@
 std::optional<std::vector<QStringList>> RuleDatabase::select(const char* sql, std::initializer_list<sqlite::Value> params) const
 {
     // A held connection opens with the first lookup that needs it.
+    if (memory_ != nullptr)
+        held_ = memory_;
+    else if (held_ != nullptr && held_->broken())
+        held_.reset();
     std::shared_ptr<sqlite::Connection> db = held_;
     if (db == nullptr) {
         db = std::make_shared<sqlite::Connection>(file_, sqlite::Access::ReadOnly, sink_);
-        if (holding_)
+        if (holding_ && db->isOpen())
             held_ = db;
     }
     if (!db->isOpen())
@@ -24,12 +28,12 @@ std::optional<std::vector<QStringList>> RuleDatabase::select(const char* sql, st
     return rows;
 }
 
-RuleDatabase::HeldReads::HeldReads(const RuleDatabase& rules) : rules_(rules), outer_(rules.holding_)
+RuleDatabase::HeldConnection::HeldConnection(const RuleDatabase& rules) : rules_(rules), outer_(rules.holding_)
 {
     rules_.holding_ = true;
 }
 
-RuleDatabase::HeldReads::~HeldReads()
+RuleDatabase::HeldConnection::~HeldConnection()
 {
     if (!outer_) {
         rules_.holding_ = false;
@@ -52,4 +56,10 @@ QStringList RuleDatabase::column(const char* sql) const
         for (const QStringList& row : *rows)
             values << row.value(0);
     return values;
+}
+
+bool RuleDatabase::keepInMemory()
+{
+    memory_ = sqlite::Connection::inMemoryCopy(file_, sink_);
+    return memory_ != nullptr;
 }

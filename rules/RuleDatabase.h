@@ -1,7 +1,9 @@
 #pragma once
-// The rule database: the game's tables, read only. Every lookup opens its own
-// read-only connection, runs one SELECT and closes; nothing is cached. A run
-// of lookups (the odds) may share one connection while a HeldReads lives.
+// The rule database: the game's tables, read only. A lookup opens its own
+// read-only connection, runs one SELECT and closes, unless a HeldConnection
+// lives (a user action, a batch's character): then one connection serves
+// them all, each query prepared once. No answer is cached, and a held
+// connection that failed is dropped for a fresh one.
 
 #include "store/Sqlite.h"
 
@@ -20,13 +22,16 @@ public:
 
     void setFile(const QString& path) { file_ = path; }
     const QString& file() const { return file_; }
+    // Reads a copy of the file in memory from now on: the rules' own cost,
+    // for the benchmark. False when the file could not be read (reported).
+    bool keepInMemory();
 
-    class HeldReads {
+    class HeldConnection {
     public:
-        explicit HeldReads(const RuleDatabase& rules);
-        HeldReads(const HeldReads&) = delete;
-        HeldReads& operator=(const HeldReads&) = delete;
-        ~HeldReads();
+        explicit HeldConnection(const RuleDatabase& rules);
+        HeldConnection(const HeldConnection&) = delete;
+        HeldConnection& operator=(const HeldConnection&) = delete;
+        ~HeldConnection();
 
     private:
         const RuleDatabase& rules_;
@@ -50,4 +55,5 @@ private:
     QString file_;
     mutable bool holding_ = false;
     mutable std::shared_ptr<sqlite::Connection> held_;
+    std::shared_ptr<sqlite::Connection> memory_;
 };

@@ -10,19 +10,21 @@ using sqlite::Connection;
 namespace {
 
 // The first row with the name wins, as the rows are walked in table order.
-constexpr const char* FirstRowWhere = " WHERE Attribute = ?1 ORDER BY rowid LIMIT 1";
-
-QString selectValue(const char* table)
-{
-    return QStringLiteral("SELECT Value FROM ") + QLatin1String(table) + QLatin1String(FirstRowWhere);
-}
-
-QString updateValue(const char* table)
-{
-    return QStringLiteral("UPDATE ") + QLatin1String(table) +
-           QStringLiteral(" SET Value = ?2 WHERE rowid = (SELECT rowid FROM ") + QLatin1String(table) +
-           QLatin1String(FirstRowWhere) + QStringLiteral(")");
-}
+// Written out whole, so that each is one text the connection prepares once.
+struct ValueSql {
+    const char* select;
+    const char* update;
+};
+constexpr ValueSql Characteristics = {
+    "SELECT Value FROM Characteristics WHERE Attribute = ?1 ORDER BY rowid LIMIT 1",
+    "UPDATE Characteristics SET Value = ?2 WHERE rowid = "
+    "(SELECT rowid FROM Characteristics WHERE Attribute = ?1 ORDER BY rowid LIMIT 1)"};
+constexpr ValueSql Booleans = {"SELECT Value FROM Booleans WHERE Attribute = ?1 ORDER BY rowid LIMIT 1",
+                               "UPDATE Booleans SET Value = ?2 WHERE rowid = "
+                               "(SELECT rowid FROM Booleans WHERE Attribute = ?1 ORDER BY rowid LIMIT 1)"};
+constexpr ValueSql Strings = {"SELECT Value FROM Strings WHERE Attribute = ?1 ORDER BY rowid LIMIT 1",
+                              "UPDATE Strings SET Value = ?2 WHERE rowid = "
+                              "(SELECT rowid FROM Strings WHERE Attribute = ?1 ORDER BY rowid LIMIT 1)"};
 
 // The weapon group members that ride along with "Handgun" and "Laser Weapons".
 const QStringList UncountedSkills = {QStringLiteral("Automatic Pistol"), QStringLiteral("Body Pistol"),
@@ -32,33 +34,43 @@ const QString RovanteersAid = QStringLiteral("Rovanteers' Aid");
 
 } // namespace
 
-CharacterStore::HeldReads::HeldReads(CharacterStore& store) : store_(store), outer_(store.holding_)
+CharacterStore::HeldConnections::HeldConnections(CharacterStore& store) : store_(store), outer_(store.holding_)
 {
     store_.holding_ = true;
 }
 
-CharacterStore::HeldReads::~HeldReads()
+CharacterStore::HeldConnections::~HeldConnections()
 {
     if (!outer_) {
         store_.holding_ = false;
-        store_.held_.reset();
+        store_.heldReader_.reset();
+        store_.heldWriter_.reset();
     }
 }
 
-// The held connection opens with the first read that needs it.
-std::shared_ptr<Connection> CharacterStore::reader()
+bool CharacterStore::keepInMemory()
 {
-    if (held_ != nullptr)
-        return held_;
-    auto connection = std::make_shared<Connection>(file_, Access::ReadOnly, sink_);
-    if (holding_)
-        held_ = connection;
-    return connection;
+    memory_ = sqlite::Connection::inMemoryCopy(file_, sink_);
+    return memory_ != nullptr;
 }
 
-sqlite::Access CharacterStore::writeAccess() const
+// Reads and writes keep apart, as when each operation opened its own: a
+// file the user cannot write is still read.
+std::shared_ptr<Connection> CharacterStore::connection(bool write)
 {
-    return scratch_ ? Access::Scratch : Access::ReadWrite;
+    if (memory_ != nullptr)
+        return memory_;
+    std::shared_ptr<Connection>& held = write ? heldWriter_ : heldReader_;
+    if (held != nullptr && !held->broken())
+        return held;
+    held.reset();
+    const Access access = !write ? Access::ReadOnly : scratch_ ? Access::Scratch : Access::ReadWrite;
+    auto opened = std::make_shared<Connection>(file_, access, sink_);
+    // One that failed to open is not kept: the next operation tries again
+    // and reports for itself, as it always has.
+    if (holding_ && opened->isOpen())
+        held = opened;
+    return opened;
 }
 
 std::optional<int> CharacterStore::ReadInt(Number attribute)
@@ -67,7 +79,7 @@ std::optional<int> CharacterStore::ReadInt(Number attribute)
     const std::shared_ptr<Connection> db = reader();
     if (!db->isOpen())
         return std::nullopt;
-    auto row = db->query(selectValue("Characteristics").toUtf8().constData(), {name});
+    auto row = db->query(Characteristics.select, {name});
     if (row.next())
         return static_cast<int>(row.integer(0));
     if (row.failed())
@@ -79,7 +91,7 @@ bool CharacterStore::GetBool(Flag attribute)
 {
     const QString name = attributeName(attribute);
     const std::shared_ptr<Connection> db = reader();
-    auto row = db->query(selectValue("Booleans").toUtf8().constData(), {name});
+    auto row = db->query(Booleans.select, {name});
     return row.next() && row.integer(0) != 0;
 }
 
@@ -87,40 +99,38 @@ QString CharacterStore::GetString(Text attribute)
 {
     const QString name = attributeName(attribute);
     const std::shared_ptr<Connection> db = reader();
-    auto row = db->query(selectValue("Strings").toUtf8().constData(), {name});
+    auto row = db->query(Strings.select, {name});
     return row.next() ? row.text(0) : QString();
 }
 
 void CharacterStore::SaveInt(Number attribute, int value)
 {
     const QString name = attributeName(attribute);
-    Connection db(file_, writeAccess(), sink_);
-    db.exec(updateValue("Characteristics").toUtf8().constData(), {name, std::int64_t{value}});
+    writer()->exec(Characteristics.update, {name, std::int64_t{value}});
 }
 
 void CharacterStore::SaveBool(Flag attribute, bool value)
 {
     const QString name = attributeName(attribute);
-    Connection db(file_, writeAccess(), sink_);
-    db.exec(updateValue("Booleans").toUtf8().constData(), {name, std::int64_t{value ? 1 : 0}});
+    writer()->exec(Booleans.update, {name, std::int64_t{value ? 1 : 0}});
 }
 
 void CharacterStore::SaveStr(Text attribute, const QString& value)
 {
     const QString name = attributeName(attribute);
-    Connection db(file_, writeAccess(), sink_);
-    db.exec(updateValue("Strings").toUtf8().constData(), {name, value});
+    writer()->exec(Strings.update, {name, value});
 }
 
 std::optional<int> CharacterStore::StepInt(Number attribute, int delta, int low, int high)
 {
     const QString name = attributeName(attribute);
-    Connection db(file_, writeAccess(), sink_);
+    const std::shared_ptr<Connection> connection = writer();
+    Connection& db = *connection;
     if (!db.isOpen() || !db.begin())
         return std::nullopt;
     int value = 0;
     {
-        auto row = db.query(selectValue("Characteristics").toUtf8().constData(), {name});
+        auto row = db.query(Characteristics.select, {name});
         if (row.next())
             value = static_cast<int>(row.integer(0));
         if (row.failed()) {
@@ -132,7 +142,7 @@ std::optional<int> CharacterStore::StepInt(Number attribute, int delta, int low,
         value = std::min(value + delta, high);
     else if (delta < 0 && value > low)
         value = std::max(value + delta, low);
-    if (!db.exec(updateValue("Characteristics").toUtf8().constData(), {name, std::int64_t{value}})) {
+    if (!db.exec(Characteristics.update, {name, std::int64_t{value}})) {
         db.rollback();
         return std::nullopt;
     }
@@ -143,7 +153,8 @@ std::optional<int> CharacterStore::StepInt(Number attribute, int delta, int low,
 
 void CharacterStore::countUp(const char* findSql, const char* updateSql, const char* insertSql, const QString& name)
 {
-    Connection db(file_, writeAccess(), sink_);
+    const std::shared_ptr<Connection> connection = writer();
+    Connection& db = *connection;
     if (!db.isOpen() || !db.begin())
         return;
     std::int64_t rowid = -1;
@@ -194,16 +205,14 @@ bool CharacterStore::AddBenefit(const QString& name)
 
 void CharacterStore::AddXT(const QString& branch)
 {
-    Connection db(file_, writeAccess(), sink_);
-    db.exec("INSERT INTO CrossTraining (Branch) SELECT ?1 "
+    writer()->exec("INSERT INTO CrossTraining (Branch) SELECT ?1 "
             "WHERE NOT EXISTS (SELECT 1 FROM CrossTraining WHERE Branch = ?1)",
             {branch});
 }
 
 void CharacterStore::deleteAll(const char* sql)
 {
-    Connection db(file_, writeAccess(), sink_);
-    db.exec(sql);
+    writer()->exec(sql);
 }
 
 void CharacterStore::DeleteSkills()

@@ -1,10 +1,13 @@
 #pragma once
 // The character database: the one character being generated, as named rows
-// of three attribute tables and five list tables. Every operation opens its
-// own connection, changes at most what it says, and commits before it
-// returns, so the file is always the character's current state. A failed
-// connection is reported to the sink and the operation returns its neutral
-// value; a name without a row is not an error.
+// of three attribute tables and five list tables. Every operation changes
+// at most what it says and commits before it returns, so the file is always
+// the character's current state. An operation opens its own connection,
+// unless a HeldConnections lives (a user action, a batch's character): then
+// one reader and one writer serve them all. A failed connection is reported
+// to the sink and the operation returns its neutral value; a held one that
+// failed is dropped, and the next operation opens afresh. A name without a
+// row is not an error.
 
 #include "store/Attributes.h"
 #include "store/Sqlite.h"
@@ -30,16 +33,20 @@ public:
     // A throwaway copy (the driver's) need not survive a crash: its commits
     // skip the disk flush.
     void setScratch(bool scratch) { scratch_ = scratch; }
+    // Works on a copy of the file in memory from now on, never touching the
+    // file again: the rules' own cost, for the benchmark. False when the
+    // file could not be read (reported to the sink).
+    bool keepInMemory();
     const QString& file() const { return file_; }
 
-    // While one lives, the reads share one connection instead of opening
-    // their own: for many reads in a row that change nothing (the odds).
-    class HeldReads {
+    // While one lives, the operations share the store's connections instead
+    // of opening their own. Nested ones share the outermost's.
+    class HeldConnections {
     public:
-        explicit HeldReads(CharacterStore& store);
-        HeldReads(const HeldReads&) = delete;
-        HeldReads& operator=(const HeldReads&) = delete;
-        ~HeldReads();
+        explicit HeldConnections(CharacterStore& store);
+        HeldConnections(const HeldConnections&) = delete;
+        HeldConnections& operator=(const HeldConnections&) = delete;
+        ~HeldConnections();
 
     private:
         CharacterStore& store_;
@@ -108,12 +115,16 @@ private:
     void deleteAll(const char* sql);
     bool anySkillAtLeast(const QStringList& names, int level);
 
-    sqlite::Access writeAccess() const;
-    std::shared_ptr<sqlite::Connection> reader();
+    std::shared_ptr<sqlite::Connection> reader() { return connection(false); }
+    std::shared_ptr<sqlite::Connection> writer() { return connection(true); }
+    std::shared_ptr<sqlite::Connection> connection(bool write);
 
     DatabaseErrorSink* sink_;
     QString file_;
     bool scratch_ = false;
     bool holding_ = false;
-    std::shared_ptr<sqlite::Connection> held_;
+    // Opened by the first operation that needs each while holding.
+    std::shared_ptr<sqlite::Connection> heldReader_;
+    std::shared_ptr<sqlite::Connection> heldWriter_;
+    std::shared_ptr<sqlite::Connection> memory_;
 };

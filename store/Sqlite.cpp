@@ -96,19 +96,36 @@ std::optional<Refusal> refusal(const QString& path)
 
 } // namespace
 
-Statement::Statement(sqlite3* db, sqlite3_stmt* stmt, DatabaseErrorSink* sink)
-    : db_(db), stmt_(stmt), sink_(sink), failed_(stmt == nullptr)
+Statement::Statement(Connection* owner, sqlite3_stmt* stmt, bool* cachedInUse)
+    : owner_(owner), stmt_(stmt), cachedInUse_(cachedInUse), failed_(stmt == nullptr)
 {
 }
 
 Statement::Statement(Statement&& other) noexcept
-    : db_(other.db_), stmt_(std::exchange(other.stmt_, nullptr)), sink_(other.sink_), failed_(other.failed_)
+    : owner_(other.owner_), stmt_(std::exchange(other.stmt_, nullptr)),
+      cachedInUse_(std::exchange(other.cachedInUse_, nullptr)), failed_(other.failed_)
 {
 }
 
 Statement::~Statement()
 {
-    sqlite3_finalize(stmt_);
+    release();
+}
+
+void Statement::release()
+{
+    if (stmt_ == nullptr)
+        return;
+    if (cachedInUse_ != nullptr) {
+        // Ends its read and frees its values: a statement left stepping
+        // would keep the reader's snapshot open across later writes.
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        *cachedInUse_ = false;
+    } else {
+        sqlite3_finalize(stmt_);
+    }
+    stmt_ = nullptr;
 }
 
 bool Statement::next()
@@ -120,12 +137,9 @@ bool Statement::next()
         return true;
     if (rc != SQLITE_DONE && !failed_) {
         failed_ = true;
-        noteFailure(db_);
-        if (sink_)
-            sink_->databaseError(sqlite3_errcode(db_), QString::fromUtf8(sqlite3_errmsg(db_)));
+        owner_->report();
     }
-    sqlite3_finalize(stmt_);
-    stmt_ = nullptr;
+    release();
     return false;
 }
 
@@ -171,7 +185,7 @@ Connection::Connection(const QString& path, Access access, DatabaseErrorSink* si
     if (access == Access::Scratch) {
         sqlite3_exec(db_, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY", nullptr, nullptr, nullptr);
     } else if (access == Access::ReadWrite) {
-        // Every operation opens, commits and closes, so the cost of a commit
+        // Every operation commits before it returns, so the cost of a commit
         // is the cost of a user action. In write-ahead-log mode with normal
         // synchronisation a commit appends to the log without waiting for
         // the disk, and the database stays consistent after any crash (a
@@ -185,13 +199,39 @@ Connection::Connection(const QString& path, Access access, DatabaseErrorSink* si
     }
 }
 
+std::unique_ptr<Connection> Connection::inMemoryCopy(const QString& path, DatabaseErrorSink* sink)
+{
+    const Connection file(path, Access::ReadOnly, sink);
+    if (!file.isOpen())
+        return nullptr;
+    sqlite3* memory = nullptr;
+    if (sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(memory);
+        return nullptr;
+    }
+    sqlite3_backup* backup = sqlite3_backup_init(memory, "main", file.db_, "main");
+    const bool copied = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    sqlite3_backup_finish(backup);
+    if (!copied) {
+        if (sink)
+            sink->databaseError(sqlite3_errcode(memory), QString::fromUtf8(sqlite3_errmsg(memory)));
+        sqlite3_close(memory);
+        return nullptr;
+    }
+    return std::unique_ptr<Connection>(new Connection(memory, sink));
+}
+
 Connection::~Connection()
 {
+    for (auto& [sql, cached] : statements_)
+        sqlite3_finalize(cached.stmt);
     sqlite3_close(db_);
 }
 
 void Connection::report()
 {
+    broken_ = true;
     noteFailure(db_);
     if (sink_ && db_)
         sink_->databaseError(sqlite3_errcode(db_), QString::fromUtf8(sqlite3_errmsg(db_)));
@@ -199,17 +239,34 @@ void Connection::report()
 
 Statement Connection::query(const char* sql, std::initializer_list<Value> params)
 {
-    sqlite3_stmt* stmt = nullptr;
     if (db_ == nullptr)
         return Statement(nullptr, nullptr, nullptr);
-    if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+    // A connection held for a whole action gives up on a lock at once, as a
+    // fresh one would, when another operation has just given up on it.
+    sqlite3_busy_timeout(db_, busyTimeout());
+    sqlite3_stmt* stmt = nullptr;
+    bool* inUse = nullptr;
+    const auto [entry, added] = statements_.try_emplace(sql);
+    Cached& cached = entry->second;
+    if (!cached.inUse) {
+        if (cached.stmt == nullptr &&
+            sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &cached.stmt, nullptr) != SQLITE_OK) {
+            report();
+            sqlite3_finalize(cached.stmt);
+            statements_.erase(entry);
+            // Already reported: the returned statement is silent.
+            return Statement(this, nullptr, nullptr);
+        }
+        cached.inUse = true;
+        stmt = cached.stmt;
+        inUse = &cached.inUse;
+    } else if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
         report();
         sqlite3_finalize(stmt);
-        // Already reported: the returned statement is silent.
-        return Statement(db_, nullptr, nullptr);
+        return Statement(this, nullptr, nullptr);
     }
     bindAll(stmt, params);
-    return Statement(db_, stmt, sink_);
+    return Statement(this, stmt, inUse);
 }
 
 bool Connection::exec(const char* sql, std::initializer_list<Value> params)

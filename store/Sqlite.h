@@ -1,12 +1,16 @@
 #pragma once
-// A thin RAII wrapper over the SQLite C API. One Connection is opened per
-// store or rule operation and closed when it goes out of scope; every value
-// reaches SQL through a bound parameter, never through the query text.
+// A thin RAII wrapper over the SQLite C API. A Connection serves one store
+// operation, or a whole user action while its owner holds it, and prepares
+// each query once for its lifetime; every value reaches SQL through a bound
+// parameter, never through the query text.
 
 #include <QString>
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
+#include <string>
+#include <unordered_map>
 #include <variant>
 
 struct sqlite3;
@@ -16,6 +20,8 @@ class DatabaseErrorSink;
 
 namespace sqlite {
 
+class Connection;
+
 using Value = std::variant<std::int64_t, QString>;
 
 // Scratch: read-write on a throwaway copy, where a crash may lose changes,
@@ -24,7 +30,9 @@ enum class Access { ReadOnly, ReadWrite, Scratch };
 
 class Statement {
 public:
-    Statement(sqlite3* db, sqlite3_stmt* stmt, DatabaseErrorSink* sink);
+    // A statement of the connection's own cache is reset for its next use
+    // when done with; any other is finalised.
+    Statement(Connection* owner, sqlite3_stmt* stmt, bool* cachedInUse);
     Statement(Statement&& other) noexcept;
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -41,9 +49,11 @@ public:
     int columns() const;
 
 private:
-    sqlite3* db_;
+    void release();
+
+    Connection* owner_;
     sqlite3_stmt* stmt_;
-    DatabaseErrorSink* sink_;
+    bool* cachedInUse_;
     bool failed_ = false;
 };
 
@@ -57,7 +67,15 @@ public:
     Connection& operator=(const Connection&) = delete;
     ~Connection();
 
+    // A private copy of the database at path, in memory: what the rules
+    // cost with no disk and no connection to open. Nothing when the file
+    // could not be read (reported to the sink).
+    static std::unique_ptr<Connection> inMemoryCopy(const QString& path, DatabaseErrorSink* sink);
+
     bool isOpen() const { return db_ != nullptr; }
+    // An error was reported on it: its owner opens afresh rather than
+    // holding on to a file that may have gone bad.
+    bool broken() const { return broken_; }
 
     Statement query(const char* sql, std::initializer_list<Value> params = {});
     // Runs a statement that returns no rows; false after a reported error.
@@ -70,10 +88,21 @@ public:
     void rollback();
 
 private:
+    friend class Statement;
+    Connection(sqlite3* db, DatabaseErrorSink* sink) : db_(db), sink_(sink) {}
     void report();
+
+    struct Cached {
+        sqlite3_stmt* stmt = nullptr;
+        bool inUse = false;
+    };
 
     sqlite3* db_ = nullptr;
     DatabaseErrorSink* sink_;
+    bool broken_ = false;
+    // By query text; a query run again while its first run is still being
+    // read gets a statement of its own.
+    std::unordered_map<std::string, Cached> statements_;
 };
 
 } // namespace sqlite

@@ -84,7 +84,7 @@ QString fateOf(const CharacterSummary& s)
 
 CharacterSummary Main::characterSummary()
 {
-    const CharacterStore::HeldReads reads(store_);
+    const CharacterStore::HeldConnections reads(store_);
     CharacterSummary summary;
     summary.name = fieldText(ctl::NameText);
     summary.title = fieldText(ctl::NobilityText);

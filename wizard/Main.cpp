@@ -9,6 +9,7 @@
 #include <QDir>
 
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -152,6 +153,13 @@ void Main::useCharacterDatabase(const QString& path, bool scratch)
     store_.setScratch(scratch);
 }
 
+bool Main::keepDatabasesInMemory()
+{
+    bool kept = false;
+    action([&] { kept = store_.keepInMemory() && rules_.keepInMemory(); });
+    return kept;
+}
+
 const QString& Main::characterDatabase() const
 {
     return store_.file();
@@ -223,10 +231,14 @@ void Main::Event_Close()
 
 void Main::action(const std::function<void()>& f)
 {
+    // One connection to each database serves the action and the views it
+    // refreshes; none stays open while its messages wait for the user.
+    std::optional<HeldConnections> connections(std::in_place, *this);
     ++actionDepth_;
     f();
     if (--actionDepth_ == 0) {
         refreshViews();
+        connections.reset();
         flushMessages();
         host_.actionEnded();
     }
@@ -249,8 +261,8 @@ void Main::refreshViews()
     if (oddsShown_) {
         PageOdds odds;
         lastOddsMs_ = timed([&] {
-            const CharacterStore::HeldReads characterReads(store_);
-            const RuleDatabase::HeldReads ruleReads(rules_);
+            const CharacterStore::HeldConnections characterReads(store_);
+            const RuleDatabase::HeldConnection ruleReads(rules_);
             odds = pageOdds();
         });
         if (!quietFailure_)

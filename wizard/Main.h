@@ -47,6 +47,22 @@ public:
     // skip the disk flush).
     void useCharacterDatabase(const QString& path, bool scratch);
     const QString& characterDatabase() const;
+    // Both databases copied into memory and never touched on disk again:
+    // what the rules cost on their own, for the benchmark. False (with the
+    // error shown) when either could not be read.
+    bool keepDatabasesInMemory();
+
+    // While one lives, every operation shares one connection to each
+    // database (a batch holds one over each character). An action holds
+    // its own.
+    class HeldConnections {
+    public:
+        explicit HeldConnections(Main& main) : store_(main.store_), rules_(main.rules_) {}
+
+    private:
+        CharacterStore::HeldConnections store_;
+        RuleDatabase::HeldConnection rules_;
+    };
 
     // The character's attributes as the database holds them.
     int value(Number attribute);

@@ -263,8 +263,8 @@ public:
 private:
     Main& main_;
     Dice::Waiting waiting_;
-    const CharacterStore::HeldReads characterReads_;
-    const RuleDatabase::HeldReads ruleReads_;
+    const CharacterStore::HeldConnections characterReads_;
+    const RuleDatabase::HeldConnection ruleReads_;
 };
 
 bool Main::redo()

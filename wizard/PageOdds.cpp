@@ -32,8 +32,8 @@ Module1::AssignmentOdds Main::survivalOdds(int dm)
 
 std::array<Module1::AssignmentOdds, 7> Main::survivalOddsByModifier()
 {
-    const CharacterStore::HeldReads characterReads(store_);
-    const RuleDatabase::HeldReads ruleReads(rules_);
+    const CharacterStore::HeldConnections characterReads(store_);
+    const RuleDatabase::HeldConnection ruleReads(rules_);
     std::array<Module1::AssignmentOdds, 7> odds;
     for (size_t dm = 0; dm < odds.size(); ++dm)
         odds.at(dm) = survivalOdds(static_cast<int>(dm));
