@@ -45,6 +45,9 @@ std::optional<QString> playBatchCharacter(Main& main, Dice& dice, RandomPlayer& 
                                           RosterRow& row, const RandomPlayer::TimeAction& timeAction)
 {
     const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(number - 1);
+    std::optional<Main::HeldConnections> connections;
+    if (options.holdPerCharacter)
+        connections.emplace(main);
     if (!player.play(main, dice, seed, timeAction))
         return QStringLiteral("character %1 (seed %2) did not finish within %3 actions")
             .arg(number)
@@ -64,10 +67,13 @@ BatchResult runBatch(const QString& resources, const BatchOptions& options, Batc
     std::optional<BatchFolder> folder;
     if (!options.outDir.isEmpty()) {
         folder.emplace(options.outDir);
-        if (auto refused = folder->open()) {
+        QStringList earlier;
+        if (auto refused = folder->open(&earlier)) {
             result.error = refused;
             return result;
         }
+        if (options.earlierFiles)
+            options.earlierFiles(earlier);
     }
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
@@ -107,6 +113,8 @@ BatchResult runBatch(const QString& resources, const BatchOptions& options, Batc
                 progress.cancel = true;
                 return;
             }
+            if (options.finished)
+                options.finished(main, number);
             rows[static_cast<size_t>(number - 1)] = row;
             ++progress.done;
         }

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,15 @@ struct BatchOptions {
     bool durable = false; // flush every commit, as the application does
     bool odds = false;    // count each page's odds after every action, as a window would
     int workers = 1;
+    // One connection to each database serves a whole character; off, each
+    // action holds its own, as in the window.
+    bool holdPerCharacter = true;
+    // Told the files of an earlier batch found in the folder, once the
+    // batch holds it and before it plays.
+    std::function<void(const QStringList&)> earlierFiles;
+    // Called on the worker's thread with each character finished and saved,
+    // before that worker rolls its next.
+    std::function<void(Main&, int number)> finished;
 };
 
 // The name a character of the batch is saved under: "character-0007".

@@ -1,6 +1,7 @@
 #pragma once
 // The driver's batch: `auto` plays characters one after another on one
-// window's worth of state, printing a summary line for each.
+// window's worth of state, or on several workers each with its own,
+// printing a summary line for each in the batch's order.
 
 #include "batch/Batch.h"
 
@@ -18,7 +19,17 @@ struct AutoOptions {
     bool pdf = false;
     bool quiet = false;   // no summary lines
     bool durable = false; // flush every commit, as the application does
-    bool odds = true;     // count each page's odds after every action, as the window shows them
+    // What a window shows after every action, which nothing in a batch
+    // reads: the page's odds and the character panel's summary.
+    bool odds = false;
+    bool summary = false;
+    // One connection to each database serves a whole character; off, each
+    // action holds its own, as in the window.
+    bool holdPerCharacter = true;
+    // Workers playing at once, each with its own copy of the resource
+    // folder's character database; the characters are the same for any
+    // number. More than one ignores chardata, inspect and timeAction.
+    int jobs = 1;
     // Called with each finished character, before the next is rolled.
     std::function<void(Main&, int index, std::uint64_t seed)> inspect;
     // Called with the time of each press of "Roll" or Continue, by the page

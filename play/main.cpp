@@ -25,7 +25,9 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -51,6 +53,7 @@ struct Arguments {
     QString outDir;
     bool pdf = false;
     PlayerOptions player;
+    std::optional<int> jobs;
 };
 
 // The options, described once: --help prints them, and every wrong
@@ -88,6 +91,10 @@ struct Options {
                                    QStringLiteral("auto: on (the default) names each character, off leaves the "
                                                   "names blank."),
                                    QStringLiteral("on|off")};
+    const QCommandLineOption jobs{QStringLiteral("jobs"),
+                                  QStringLiteral("auto: plays on N workers at once, the same characters as one "
+                                                 "makes (default: one per processor; one with --chardata)."),
+                                  QStringLiteral("N")};
 };
 
 void describe(QCommandLineParser& parser, const Options& options)
@@ -103,7 +110,7 @@ void describe(QCommandLineParser& parser, const Options& options)
                                  QStringLiteral("The script, auto for batch generation, or verify and a file."),
                                  QStringLiteral("SCRIPT|auto|verify FILE"));
     parser.addOptions({options.seed, options.resources, options.chardata, options.count, options.out, options.pdf,
-                       options.policy, options.navy, options.names, options.json});
+                       options.policy, options.navy, options.names, options.jobs, options.json});
 }
 
 // The navies as --navy names them, in the order of the enlistment page.
@@ -139,7 +146,7 @@ std::optional<QString> read(const QCommandLineParser& parser, const Options& opt
             return QStringLiteral("only one script");
         parsed.script = positional.front();
         for (const QCommandLineOption* batchOnly :
-             {&options.count, &options.out, &options.pdf, &options.policy, &options.navy, &options.names})
+             {&options.count, &options.out, &options.pdf, &options.policy, &options.navy, &options.names, &options.jobs})
             if (parser.isSet(*batchOnly))
                 return QStringLiteral("--%1 is for auto only").arg(batchOnly->names().front());
     }
@@ -157,6 +164,12 @@ std::optional<QString> read(const QCommandLineParser& parser, const Options& opt
         parsed.count = parser.value(options.count).toInt(&ok);
         if (!ok || parsed.count < 1)
             return QStringLiteral("--count takes a positive integer");
+    }
+    if (parser.isSet(options.jobs)) {
+        bool ok = false;
+        parsed.jobs = parser.value(options.jobs).toInt(&ok);
+        if (!ok || *parsed.jobs < 1)
+            return QStringLiteral("--jobs takes a positive integer");
     }
     parsed.resources = parser.value(options.resources);
     parsed.chardata = parser.value(options.chardata);
@@ -180,6 +193,9 @@ std::optional<QString> read(const QCommandLineParser& parser, const Options& opt
             return QStringLiteral("--names takes on or off");
         parsed.player.names = names == QLatin1String("on");
     }
+    // Workers each play on a copy of their own; the database named is one.
+    if (parsed.jobs && *parsed.jobs > 1 && parser.isSet(options.chardata))
+        return QStringLiteral("--jobs is for a private copy: --chardata works on one database in place");
     // Character i plays seed N + i: past the largest seed it would wrap
     // round and quietly replay the characters of seed 0.
     if (parsed.batch && parsed.seed &&
@@ -266,6 +282,7 @@ int playBatch(const Arguments& args, const QString& resources, const QString& ch
     options.pdf = args.pdf;
     options.player = args.player;
     options.durable = inPlace;
+    options.jobs = inPlace ? 1 : args.jobs.value_or(std::max(1, QThread::idealThreadCount()));
     stop_signals::catchThem();
     options.stop = [] { return stop_signals::caught() != 0; };
     if (const auto error = playAuto(resources, chardata, options)) {

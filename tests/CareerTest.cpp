@@ -6,7 +6,9 @@
 #include "store/CharacterStore.h"
 #include "tests/Fixtures.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -241,22 +243,55 @@ BatchRun runAuto(const QStringList& args)
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
 
-TEST(CareerBatch, EveryRandomCareerEndsOnTheFinalPage)
+QByteArray readAll(const QString& path)
 {
-    const BatchRun run = runAuto({"--seed", "1", "--count", "400"});
-    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
-    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 400);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Workers play characters out of turn, each on a database of its own: the
+// batch must still be the one a single worker makes, line for line and
+// file for file (the dates apart), and every career must end as a career
+// ends. Three workers on two processors, so that they do finish out of turn.
+TEST(CareerBatch, WorkersMakeTheBatchOneWorkerMakes)
+{
+    constexpr int Count = 60;
+    const auto run = [](int jobs, QTemporaryDir& out) {
+        QProcess process;
+        process.start(QStringLiteral(CORVANTIS_TEST_PLAY), {"auto", "--seed", "1", "--count", QString::number(Count),
+                                                            "--jobs", QString::number(jobs), "--out", out.path()});
+        EXPECT_TRUE(process.waitForFinished(300000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    QTemporaryDir one;
+    QTemporaryDir three;
+    const QString lines = run(1, one);
+    ASSERT_EQ(run(3, three), lines);
+
+    const QStringList summaries = lines.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(summaries.size(), Count);
     QSet<QString> endings;
-    for (const QString& line : lines) {
-        const QStringList fields = line.split('\t');
-        ASSERT_EQ(fields.size(), 7) << qPrintable(line);
+    for (int i = 0; i < Count; ++i) {
+        const QStringList fields = summaries[i].split('\t');
+        ASSERT_EQ(fields.size(), 7) << qPrintable(summaries[i]);
+        EXPECT_EQ(fields[0].toInt(), i + 1);
         endings.insert(fields[6]);
     }
     EXPECT_TRUE(endings.contains("died"));
     EXPECT_TRUE(endings.contains("mustered out"));
     EXPECT_TRUE(QSet<QString>({"died", "mustered out", "retired"}).contains(endings))
         << qPrintable(QStringList(endings.values()).join(","));
+
+    EXPECT_EQ(readAll(three.filePath("roster.csv")), readAll(one.filePath("roster.csv")));
+    const QRegularExpression dates(QStringLiteral("[a-z_]*date=\"[^\"]*\""));
+    for (int i = 1; i <= Count; ++i) {
+        const QString name = QStringLiteral("character-%1.vcx2").arg(i, 4, 10, QLatin1Char('0'));
+        const QString a = QString::fromUtf8(readAll(one.filePath(name))).remove(dates);
+        const QString b = QString::fromUtf8(readAll(three.filePath(name))).remove(dates);
+        ASSERT_FALSE(a.isEmpty()) << qPrintable(name);
+        EXPECT_EQ(b.toStdString(), a.toStdString()) << qPrintable(name);
+    }
 }
 
 TEST(CareerBatch, CharacterIIsPlayedFromSeedNPlusI)

@@ -130,6 +130,9 @@ TEST(PlayErrors, WrongArgumentsExitWithTwo)
         {{"auto", "--count", "0"}, "--count takes a positive integer", true},
         {{"--out", "x", "-"}, "--out is for auto only", true},
         {{"--pdf", "-"}, "--pdf is for auto only", true},
+        {{"auto", "--jobs", "0"}, "--jobs takes a positive integer", true},
+        {{"--jobs", "2", "-"}, "--jobs is for auto only", true},
+        {{"auto", "--jobs", "2", "--chardata", "x.rsd"}, "--jobs is for a private copy", true},
     };
     for (const auto& c : cases) {
         const PlayRun run = play(c.args);
