@@ -36,7 +36,12 @@ std::optional<QString> BatchFolder::open(QStringList* earlier)
     }
     if (earlier != nullptr)
         *earlier = earlierBatchFiles(folder_);
-    return writeRoster();
+    if (auto failed = writeRoster())
+        return failed;
+    roster_.setFileName(QDir(folder_).filePath(QStringLiteral("roster.csv")));
+    if (!roster_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return QStringLiteral("could not write roster.csv: ") + roster_.errorString();
+    return std::nullopt;
 }
 
 std::optional<QString> BatchFolder::add(const RosterRow& row)
@@ -44,8 +49,31 @@ std::optional<QString> BatchFolder::add(const RosterRow& row)
     const std::lock_guard hold(rowsLock_);
     const auto at = std::upper_bound(rows_.begin(), rows_.end(), row,
                                      [](const RosterRow& a, const RosterRow& b) { return a.number < b.number; });
+    outOfTurn_ = outOfTurn_ || at != rows_.end();
     rows_.insert(at, row);
+    // One write of one line: a batch killed meanwhile leaves the roster
+    // with the line whole or without it.
+    const QByteArray line = rosterCsvLine(row);
+    if (roster_.write(line) != line.size())
+        return QStringLiteral("could not write roster.csv: ") + roster_.errorString();
+    return std::nullopt;
+}
+
+std::optional<QString> BatchFolder::close()
+{
+    const std::lock_guard hold(rowsLock_);
+    if (!roster_.isOpen())
+        return std::nullopt;
+    roster_.close();
+    if (!outOfTurn_)
+        return std::nullopt;
+    outOfTurn_ = false;
     return writeRoster();
+}
+
+BatchFolder::~BatchFolder()
+{
+    close();
 }
 
 std::optional<QString> BatchFolder::writeRoster()

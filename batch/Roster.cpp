@@ -96,3 +96,8 @@ QByteArray rosterCsv(const std::vector<RosterRow>& rows)
         csv += csvLine(rosterCells(row));
     return csv.toUtf8();
 }
+
+QByteArray rosterCsvLine(const RosterRow& row)
+{
+    return csvLine(rosterCells(row)).toUtf8();
+}

@@ -38,3 +38,5 @@ QStringList rosterCells(const RosterRow& row);
 // that begins with =, +, -, @, a tab or a carriage return, which a
 // spreadsheet would take for a formula, begins with an apostrophe.
 QByteArray rosterCsv(const std::vector<RosterRow>& rows);
+// One character's line of it, for a roster written a line at a time.
+QByteArray rosterCsvLine(const RosterRow& row);

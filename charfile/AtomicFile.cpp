@@ -6,11 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopeGuard>
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <set>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -162,19 +165,35 @@ QString temporaryPrefix(const QString& path)
 
 // Linux cannot link a file over another, so the new content needs a name
 // for the moment before its rename, and a save killed in that moment
-// leaves it. The next save of the same file removes it. A live save, of
-// another instance saving the same file, holds a lock on its content from
-// before the name exists until after the rename: such a name is left be.
-// A killed save's lock went with its process.
+// leaves it. The first save into a folder in a run removes those a killed
+// save of any file there left; listing the folder on every save made a
+// save into a folder of thousands of characters cost ten times its
+// writing. A live save, of another instance saving there, holds a lock on
+// its content from before the name exists until after the rename: such a
+// name is left be. A killed save's lock went with its process.
+bool isLeftoverName(const QString& name)
+{
+    static const QRegularExpression leftover(QStringLiteral("^\\..+\\.saving-[A-Za-z0-9]{6}$"));
+    return leftover.match(name).hasMatch();
+}
+
+bool firstSaveIntoFolder(const QString& folder)
+{
+    static std::mutex lock;
+    static std::set<QString> swept;
+    const std::lock_guard hold(lock);
+    return swept.insert(folder).second;
+}
+
 void removeLeftovers(const QString& path)
 {
-    const QString prefix = temporaryPrefix(path);
-    const QFileInfo first(prefix);
-    const QDir folder(first.absolutePath());
-    const QString start = first.fileName();
-    const auto names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    const QDir folder(QFileInfo(path).absolutePath());
+    if (!firstSaveIntoFolder(folder.absolutePath()))
+        return;
+    const auto names = folder.entryList({QStringLiteral(".*.saving-*")},
+                                        QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& name : names) {
-        if (name.size() != start.size() + 6 || !name.startsWith(start))
+        if (!isLeftoverName(name))
             continue;
         const QByteArray leftover = QFile::encodeName(folder.filePath(name));
         const int fd = ::open(leftover.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);

@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <signal.h>
+#include <sys/file.h>
 
 namespace {
 
@@ -246,3 +247,35 @@ TEST(PlayFiles, ASaveKilledAtAnyMomentLeavesAWholeFileAndNoTemporaryAfterTheNext
 }
 
 } // namespace
+
+// The first save into a folder in a run clears what killed saves of any
+// file there left, and no later save lists the folder again: a folder of
+// twenty thousand characters costs a save no more than an empty one. A
+// live save's temporary (locked) and a name that only looks alike stay.
+TEST(PlayFiles, TheFirstSaveIntoAFolderSweepsItsLeftoversAndNoLaterSaveListsIt)
+{
+    QTemporaryDir dir;
+    const auto touch = [&](const QString& name) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    for (int i = 0; i < 20000; ++i)
+        touch(QStringLiteral("character-%1.vcx2").arg(i, 5, 10, QLatin1Char('0')));
+    for (const char* name : {".kept.vcx2.saving-AbC123", ".other.vcx2.saving-xyz789", ".notes.saving-12", ".live.vcx2.saving-Live00"})
+        touch(QString::fromLatin1(name));
+    QFile live(dir.filePath(".live.vcx2.saving-Live00"));
+    ASSERT_TRUE(live.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(live.handle(), LOCK_EX | LOCK_NB), 0);
+
+    const auto hidden = [&] { return QDir(dir.path()).entryList({".*"}, QDir::Files | QDir::Hidden); };
+    EXPECT_EQ(writeFileAtomically(dir.filePath("kept.vcx2"), "first"), std::nullopt);
+    EXPECT_EQ(hidden(), QStringList({".live.vcx2.saving-Live00", ".notes.saving-12"}));
+
+    // A killed save's leftover that appears later in the run waits for the
+    // next run: this one does not look.
+    touch(".kept.vcx2.saving-Later1");
+    EXPECT_EQ(writeFileAtomically(dir.filePath("kept.vcx2"), "second"), std::nullopt);
+    EXPECT_EQ(readAll(dir.filePath("kept.vcx2")), "second");
+    EXPECT_TRUE(hidden().contains(".kept.vcx2.saving-Later1"));
+    EXPECT_EQ(QDir(dir.path()).entryList({"character-*"}, QDir::Files).size(), 20000);
+}
