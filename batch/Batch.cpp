@@ -101,6 +101,12 @@ BatchResult runBatch(const QString& resources, const BatchOptions& options, Batc
         Main& main = session.main();
         main.setOddsShown(options.odds);
         main.setSummaryShown(false);
+        if (options.inMemory && !main.keepDatabasesInMemory()) {
+            const std::lock_guard lock(errorLock);
+            result.error = QStringLiteral("could not copy the databases into memory");
+            progress.cancel = true;
+            return;
+        }
         for (int number = worker + 1; number <= options.count && !progress.cancel; number += workers) {
             RosterRow row;
             auto error = playBatchCharacter(main, session.dice(), player, options, number, row);
@@ -125,6 +131,9 @@ BatchResult runBatch(const QString& resources, const BatchOptions& options, Batc
     work(0);
     for (std::thread& thread : threads)
         thread.join();
+    if (folder)
+        if (auto failed = folder->close(); failed && !result.error)
+            result.error = failed;
 
     for (const auto& row : rows)
         if (row)

@@ -30,6 +30,9 @@ struct BatchOptions {
     // One connection to each database serves a whole character; off, each
     // action holds its own, as in the window.
     bool holdPerCharacter = true;
+    // Each worker's databases copied into memory: the limit the benchmark
+    // measures the batch against.
+    bool inMemory = false;
     // Told the files of an earlier batch found in the folder, once the
     // batch holds it and before it plays.
     std::function<void(const QStringList&)> earlierFiles;

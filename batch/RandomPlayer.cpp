@@ -7,8 +7,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 namespace {
+
+// The processor time this thread has had: what a press costs, however busy
+// the machine is with other work.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 void timedPress(Main& main, const QString& button, const RandomPlayer::TimeAction& timeAction)
 {
@@ -17,11 +27,13 @@ void timedPress(Main& main, const QString& button, const RandomPlayer::TimeActio
         return;
     }
     const int page = pageNumber(main.form().currentPage());
+    const double cpuStart = threadCpuMs();
     const auto start = std::chrono::steady_clock::now();
     main.press(button);
     const auto end = std::chrono::steady_clock::now();
     timeAction(page, button,
-               {std::chrono::duration<double, std::milli>(end - start).count(), main.lastOddsMs(), main.lastSummaryMs()});
+               {std::chrono::duration<double, std::milli>(end - start).count(), main.lastOddsMs(), main.lastSummaryMs(),
+                threadCpuMs() - cpuStart});
 }
 
 // The first of `wanted` that is enabled.

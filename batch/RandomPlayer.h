@@ -34,9 +34,10 @@ public:
     explicit RandomPlayer(const PlayerOptions& options = {}) : options_(options) {}
 
     // The time of a press, and of what its end refreshes (included in it):
-    // the odds and the character panel's summary.
+    // the odds and the character panel's summary; and the processor time
+    // the press took.
     struct ActionTime {
-        double ms = 0, oddsMs = 0, summaryMs = 0;
+        double ms = 0, oddsMs = 0, summaryMs = 0, cpuMs = 0;
     };
     using TimeAction = std::function<void(int page, const QString& button, const ActionTime& time)>;
 

@@ -1,6 +1,9 @@
-// corvantis-bench: how long the user's actions take, against the floor of
-// one bare SQLite commit on the same disk, measured in the same run.
-// Usage: corvantis-bench [CAREERS]
+// corvantis-bench: what the user's actions and the batches cost in processor
+// time, against two measures taken in the same run: the limit (the same
+// careers with both databases in memory, the rules' own work) and the floor
+// (one bare SQLite commit on the same disk). Several runs, alternated, give
+// each figure's min, median and max; the last line is for scripts.
+// Usage: corvantis-bench [CAREERS [RUNS]]
 #include "wizard/Main.h"
 #include "app/widgets/LogWindow.h"
 #include "batch/Batch.h"
@@ -58,19 +61,42 @@ public:
     }
 };
 
+double cpuMs(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+// This thread's processor time: the figures of one action at a time.
+double threadCpuMs()
+{
+    return cpuMs(CLOCK_THREAD_CPUTIME_ID);
+}
+// Every thread's: the batches, whose workers are threads.
+double processCpuMs()
+{
+    return cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+}
+
 struct Figures {
-    double median = 0, worst = 0;
+    double min = 0, median = 0, max = 0;
     size_t count = 0;
 };
 
-Figures summarise(std::vector<double> ms)
+Figures summarise(std::vector<double> values)
 {
-    if (ms.empty())
+    if (values.empty())
         return {};
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.back(), ms.size()};
+    std::sort(values.begin(), values.end());
+    return {values.front(), values[values.size() / 2], values.back(), values.size()};
 }
 
+double median(const std::vector<double>& values)
+{
+    return summarise(values).median;
+}
+
+// Wall time, for what waits on something other than the processor.
 Figures measure(int repeats, const std::function<void()>& work)
 {
     std::vector<double> ms;
@@ -82,10 +108,29 @@ Figures measure(int repeats, const std::function<void()>& work)
     return summarise(ms);
 }
 
-void report(const QString& what, Figures f, double floor)
+std::vector<double> cpuTimes(int repeats, const std::function<void()>& work)
 {
-    std::printf("%-44s median %8.3f ms  worst %8.3f ms  (%6.1f commits, %zu runs)\n", qPrintable(what), f.median, f.worst,
+    std::vector<double> ms;
+    for (int i = 0; i < repeats; ++i) {
+        const double start = threadCpuMs();
+        work();
+        ms.push_back(threadCpuMs() - start);
+    }
+    return ms;
+}
+
+// One figure: min, median and max, its median as a multiple of the limit
+// (where it has one) and of the floor.
+void report(const QString& what, Figures f, double floor, std::optional<double> limit = std::nullopt)
+{
+    const QString toLimit = limit && *limit > 0 ? QString::number(f.median / *limit, 'f', 1) : QStringLiteral("-");
+    std::printf("%-40s %8.2f %8.2f %8.2f ms  %6s %7.1f  (%zu)\n", qPrintable(what), f.min, f.median, f.max, qPrintable(toLimit),
                 f.median / floor, f.count);
+}
+
+void heading(const char* what)
+{
+    std::printf("\n%-40s %8s %8s %8s     %6s %7s\n", what, "min", "median", "max", "limit", "floor");
 }
 
 // Closes each message box as soon as it is shown, as a player reading it
@@ -151,52 +196,55 @@ Figures measureBareCommit(const QString& resources, const QTemporaryDir& work)
     });
 }
 
-// What whole careers cost: each press by its page, each career, and the three
-// file commands on each finished character.
+// What whole careers cost, played as the window plays them (each action
+// holding its own connections, the odds and the panel after each): each
+// press by its page, each career, and the three file commands on each
+// finished character. Processor time, with the presses' wall time beside.
 struct CareerFigures {
-    QMap<int, std::vector<double>> byPage;
+    QMap<int, std::vector<double>> cpuByPage, wallByPage;
     QMap<int, std::vector<double>> oddsByPage;    // counting the odds, within each press
     QMap<int, std::vector<double>> summaryByPage; // the character panel's summary, within each press
     std::vector<double> careerMs, saveMs, openMs, printMs;
     std::vector<CharacterSummary> finished; // each career's character as the panel shows it
 };
 
-// Whole careers by the random player, on the durable database as the
-// application uses it, with every press timed by its page.
 std::optional<CareerFigures> measureCareers(const QString& resources, const QString& chardata, const QTemporaryDir& work,
-                                            int careers, bool odds)
+                                            int careers, bool inMemory)
 {
     CareerFigures figures;
-    auto careerStart = std::chrono::steady_clock::now();
     AutoOptions options;
     options.seed = 1;
     options.count = careers;
     options.quiet = true;
     options.durable = true;
-    options.odds = odds;
+    options.odds = true;
+    options.summary = true;
+    options.holdPerCharacter = false;
+    options.inMemory = inMemory;
     // The random temperament of the figures measured before temperaments came.
     options.player = {Policy::Random, std::nullopt, false};
     options.timeAction = [&](int page, const QString&, const RandomPlayer::ActionTime& time) {
-        figures.byPage[page].push_back(time.ms);
+        figures.cpuByPage[page].push_back(time.cpuMs);
+        figures.wallByPage[page].push_back(time.ms);
         figures.oddsByPage[page].push_back(time.oddsMs);
         figures.summaryByPage[page].push_back(time.summaryMs);
     };
     const QString file = work.filePath(QStringLiteral("character.vcx2"));
     const QString sheet = work.filePath(QStringLiteral("character.pdf"));
     const auto timed = [](std::vector<double>& into, const std::function<void()>& command) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadCpuMs();
         command();
-        into.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        into.push_back(threadCpuMs() - start);
     };
+    double careerStart = threadCpuMs();
     options.inspect = [&](Main& finished, int, std::uint64_t) {
-        const auto now = std::chrono::steady_clock::now();
-        figures.careerMs.push_back(std::chrono::duration<double, std::milli>(now - careerStart).count());
+        figures.careerMs.push_back(threadCpuMs() - careerStart);
         figures.finished.push_back(finished.summary());
         // The three file commands on the finished character, as the menu runs them.
         timed(figures.saveMs, [&] { finished.action([&] { finished.saveTo(file); }); });
         timed(figures.printMs, [&] { writeFileAtomically(sheet, characterSheetPdf(finished.sheetData())); });
         timed(figures.openMs, [&] { finished.action([&] { finished.openFrom(file); }); });
-        careerStart = std::chrono::steady_clock::now();
+        careerStart = threadCpuMs();
     };
     if (const auto error = playAuto(resources, chardata, options)) {
         std::fprintf(stderr, "corvantis-bench: %s\n", qPrintable(*error));
@@ -223,30 +271,32 @@ int playLongCareer(Main& main, Dice& dice)
 
 // Undo of the last step of an eight-term career, which replays the whole
 // career before it, and opening its file, which replays the journal to
-// verify it; each in turn, five times.
-std::pair<Figures, Figures> measureUndoAndVerify(const QString& resources, const QString& chardata, const QTemporaryDir& work,
-                                                 SilentHost& host)
+// verify it; each in turn, five times. Processor time.
+std::pair<std::vector<double>, std::vector<double>> measureUndoAndVerify(const QString& resources, const QString& chardata,
+                                                                         const QTemporaryDir& work, SilentHost& host,
+                                                                         bool inMemory)
 {
     Session session({resources, chardata}, host);
     Main& main = session.main();
+    if (inMemory)
+        main.keepDatabasesInMemory();
     const int terms = playLongCareer(main, session.dice());
     const QString file = work.filePath(QStringLiteral("long-career.vcx2"));
     main.action([&] { main.saveTo(file); });
     std::vector<double> undoMs, verifyMs;
-    const auto timed = [](std::vector<double>& into, const std::function<void()>& command) {
-        const auto start = std::chrono::steady_clock::now();
-        command();
-        into.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    };
     for (int i = 0; i < 5; ++i) {
-        timed(verifyMs, [&] { main.action([&] { main.openFrom(file); }); });
+        const double start = threadCpuMs();
+        main.action([&] { main.openFrom(file); });
+        verifyMs.push_back(threadCpuMs() - start);
         if (main.journalCheck().result != JournalCheck::Result::Verified)
             std::fprintf(stderr, "bench: the long career did not verify: %s\n", qPrintable(main.journalCheck().detail));
-        timed(undoMs, [&] { main.undo(); });
+        const double undoStart = threadCpuMs();
+        main.undo();
+        undoMs.push_back(threadCpuMs() - undoStart);
     }
-    std::printf("corvantis-bench: the long career served %d terms, %lld journal lines\n", terms,
-                static_cast<long long>(main.characterJournal().count(QLatin1Char('\n')) + 1));
-    return {summarise(undoMs), summarise(verifyMs)};
+    if (terms != 8)
+        std::fprintf(stderr, "bench: the long career served %d terms, not 8\n", terms);
+    return {undoMs, verifyMs};
 }
 
 // The panel and the final page drawn afresh for each finished character in
@@ -267,11 +317,20 @@ Figures measurePanelDrawing(const std::vector<CharacterSummary>& characters)
 }
 
 // A batch as Generate Characters… plays it: careerists, named, saved, with
-// or without sheets, on one worker or two. Characters per second.
-double measureBatch(const QString& resources, const QTemporaryDir& work, int count, int workers, bool pdf)
+// or without sheets, on one worker or two. Characters per second of
+// processor time (per core) and of wall time.
+struct BatchFigures {
+    double perCore = 0, perSecond = 0;
+};
+
+std::optional<BatchFigures> measureBatch(const QString& resources, const QTemporaryDir& work, int count, int workers, bool pdf,
+                                         bool inMemory = false)
 {
-    const QString folder = work.filePath(
-        QStringLiteral("batch-%1-%2").arg(workers).arg(pdf ? QStringLiteral("pdf") : QStringLiteral("files")));
+    const QString folder = work.filePath(QStringLiteral("batch-%1-%2%3")
+                                             .arg(workers)
+                                             .arg(pdf ? QStringLiteral("pdf") : QStringLiteral("files"))
+                                             .arg(inMemory ? QStringLiteral("-memory") : QString()));
+    QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     BatchOptions options;
     options.seed = 1;
@@ -279,21 +338,35 @@ double measureBatch(const QString& resources, const QTemporaryDir& work, int cou
     options.outDir = folder;
     options.pdf = pdf;
     options.workers = workers;
+    options.inMemory = inMemory;
     BatchProgress progress;
+    const double cpuStart = processCpuMs();
     const auto start = std::chrono::steady_clock::now();
     const BatchResult result = runBatch(resources, options, progress);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpuSeconds = (processCpuMs() - cpuStart) / 1e3;
     if (result.error) {
         std::fprintf(stderr, "corvantis-bench: %s\n", qPrintable(*result.error));
-        return 0;
+        return std::nullopt;
     }
-    std::printf("%-44s %8.1f characters/s  (%d in %.1f s)\n",
-                qPrintable(QStringLiteral("batch, %1 worker%2%3")
-                               .arg(workers)
-                               .arg(workers == 1 ? QString() : QStringLiteral("s"))
-                               .arg(pdf ? QStringLiteral(", with sheets") : QString())),
-                count / seconds, count, seconds);
-    return count / seconds;
+    return BatchFigures{count / cpuSeconds, count / seconds};
+}
+
+// Saving the same character into an empty folder and into one that holds
+// 20,000 files: the cost of a save must not grow with its folder.
+std::pair<std::vector<double>, std::vector<double>> measureSaveByFolder(Main& main, const QTemporaryDir& work)
+{
+    const QString empty = work.filePath(QStringLiteral("save-empty"));
+    const QString full = work.filePath(QStringLiteral("save-full"));
+    QDir().mkpath(empty);
+    QDir().mkpath(full);
+    for (int i = 0; i < 20000; ++i)
+        QFile(QDir(full).filePath(QStringLiteral("character-%1.vcx2").arg(i, 5, 10, QLatin1Char('0'))))
+            .open(QIODevice::WriteOnly);
+    const auto saves = [&](const QString& folder) {
+        return cpuTimes(20, [&] { main.action([&] { main.saveTo(QDir(folder).filePath(QStringLiteral("kira.vcx2"))); }); });
+    };
+    return {saves(empty), saves(full)};
 }
 
 } // namespace
@@ -304,6 +377,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int careers = argc > 1 ? std::max(3, std::atoi(argv[1])) : 20;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     const QString resources = QStringLiteral(CORVANTIS_BENCH_RESOURCES);
 
     // Work in the build tree, on the same disk as the application's bundle.
@@ -314,50 +388,135 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const Figures commit = measureBareCommit(resources, work);
-    // The store's own commit, as every operation makes it.
-    const Figures storeCommit = measure(50, [&] {
-        sqlite::Connection db(chardata, sqlite::Access::ReadWrite, nullptr);
-        db.exec("UPDATE Characteristics SET Value = Value + 1 WHERE Attribute = 'Cash'");
-    });
-
+    const double floor = measureBareCommit(resources, work).median;
     SilentHost host;
     Session session({resources, chardata}, host);
     session.dice().reseed(1);
     Main& main = session.main();
-    const Figures reset = measure(50, [&] { main.action([&] { main.ResetData(); }); });
-    const Figures roll = measure(50, [&] { main.press(ctl::UPPButton); });
 
-    // The same careers twice, the odds counted after every action or not.
-    const auto figures = measureCareers(resources, chardata, work, careers, true);
-    const auto withoutOdds = measureCareers(resources, chardata, work, careers, false);
-    if (!figures || !withoutOdds)
-        return 1;
-
-    std::printf("corvantis-bench: database in %s\n", qPrintable(work.path()));
-    report(QStringLiteral("bare SQLite commit (floor)"), commit, commit.median);
-    report(QStringLiteral("store commit"), storeCommit, commit.median);
-    report(QStringLiteral("ResetData"), reset, commit.median);
-    report(QStringLiteral("Roll"), roll, commit.median);
-    for (auto it = figures->byPage.cbegin(); it != figures->byPage.cend(); ++it) {
-        report(QStringLiteral("Continue on page %1").arg(it.key()), summarise(it.value()), commit.median);
-        report(QStringLiteral("  without the odds"), summarise(withoutOdds->byPage.value(it.key())), commit.median);
-        report(QStringLiteral("  the odds alone"), summarise(figures->oddsByPage.value(it.key())), commit.median);
-        report(QStringLiteral("  the panel alone"), summarise(figures->summaryByPage.value(it.key())), commit.median);
+    // Each run plays the careers on the disk and then in memory, so that a
+    // machine busy for a while weighs on both alike.
+    std::vector<CareerFigures> onDisk, inMemory;
+    std::vector<double> undoMs, verifyMs, undoLimitMs, verifyLimitMs, resetMs, rollMs;
+    for (int run = 0; run < runs; ++run) {
+        const auto disk = measureCareers(resources, chardata, work, careers, false);
+        const auto memory = measureCareers(resources, chardata, work, careers, true);
+        if (!disk || !memory)
+            return 1;
+        onDisk.push_back(*disk);
+        inMemory.push_back(*memory);
+        const auto [undo, verify] = measureUndoAndVerify(resources, chardata, work, host, false);
+        const auto [undoLimit, verifyLimit] = measureUndoAndVerify(resources, chardata, work, host, true);
+        undoMs.push_back(median(undo));
+        verifyMs.push_back(median(verify));
+        undoLimitMs.push_back(median(undoLimit));
+        verifyLimitMs.push_back(median(verifyLimit));
+        resetMs.push_back(median(cpuTimes(20, [&] { main.action([&] { main.ResetData(); }); })));
+        rollMs.push_back(median(cpuTimes(20, [&] { main.press(ctl::UPPButton); })));
     }
-    report(QStringLiteral("panel and final page drawn"), measurePanelDrawing(figures->finished), commit.median);
-    const auto [undo, verify] = measureUndoAndVerify(resources, chardata, work, host);
-    report(QStringLiteral("undo, last step of 8 terms"), undo, commit.median);
-    report(QStringLiteral("open and verify 8 terms"), verify, commit.median);
-    report(QStringLiteral("whole career"), summarise(figures->careerMs), commit.median);
-    report(QStringLiteral("Save Character"), summarise(figures->saveMs), commit.median);
-    report(QStringLiteral("Open Character"), summarise(figures->openMs), commit.median);
-    report(QStringLiteral("Print (to PDF)"), summarise(figures->printMs), commit.median);
-    benchHostileFiles(main, host, resources, work.path(), commit.median);
-    // A batch of 1,000 unless the careers asked for are fewer than 20.
+    // A figure of the runs: each run's median, then their min, median and max.
+    const auto acrossRuns = [&](const std::vector<CareerFigures>& figures, auto pick) {
+        std::vector<double> medians;
+        for (const CareerFigures& f : figures)
+            medians.push_back(median(pick(f)));
+        return summarise(medians);
+    };
+    const auto careerOf = [](const CareerFigures& f) { return f.careerMs; };
+    const Figures career = acrossRuns(onDisk, careerOf);
+    const Figures careerLimit = acrossRuns(inMemory, careerOf);
+
+    std::printf("corvantis-bench: %d careers of the random player, %d runs; processor time in ms, min, median and max "
+                "of the runs' medians;\n"
+                "limit: the median as a multiple of the same in memory; floor: as a multiple of one bare SQLite commit "
+                "on the disk (%.2f ms of wall time)\n",
+                careers, runs, floor);
+    heading("Action");
+    report(QStringLiteral("whole career"), career, floor, careerLimit.median);
+    report(QStringLiteral("whole career, in memory (the limit)"), careerLimit, floor, careerLimit.median);
+    report(QStringLiteral("ResetData"), summarise(resetMs), floor);
+    report(QStringLiteral("Roll"), summarise(rollMs), floor);
+    const Figures undo = summarise(undoMs);
+    const Figures verify = summarise(verifyMs);
+    report(QStringLiteral("undo, last step of 8 terms"), undo, floor, summarise(undoLimitMs).median);
+    report(QStringLiteral("open and verify 8 terms"), verify, floor, summarise(verifyLimitMs).median);
+    report(QStringLiteral("Save Character"), acrossRuns(onDisk, [](const CareerFigures& f) { return f.saveMs; }), floor,
+           acrossRuns(inMemory, [](const CareerFigures& f) { return f.saveMs; }).median);
+    report(QStringLiteral("Open Character"), acrossRuns(onDisk, [](const CareerFigures& f) { return f.openMs; }), floor,
+           acrossRuns(inMemory, [](const CareerFigures& f) { return f.openMs; }).median);
+    report(QStringLiteral("Print (to PDF)"), acrossRuns(onDisk, [](const CareerFigures& f) { return f.printMs; }), floor);
+    const auto [emptyFolder, fullFolder] = measureSaveByFolder(main, work);
+    report(QStringLiteral("Save into an empty folder"), summarise(emptyFolder), floor);
+    report(QStringLiteral("Save into a folder of 20,000 files"), summarise(fullFolder), floor);
+
+    heading("Press, by page (every press of every run)");
+    double worstWall = 0;
+    for (const CareerFigures& f : onDisk)
+        for (const auto& presses : f.wallByPage)
+            worstWall = std::max(worstWall, summarise(presses).max);
+    QMap<int, std::vector<double>> cpu, limit, odds, summary;
+    for (size_t run = 0; run < onDisk.size(); ++run)
+        for (auto it = onDisk[run].cpuByPage.cbegin(); it != onDisk[run].cpuByPage.cend(); ++it) {
+            cpu[it.key()].insert(cpu[it.key()].end(), it.value().begin(), it.value().end());
+            const auto& o = onDisk[run].oddsByPage[it.key()];
+            odds[it.key()].insert(odds[it.key()].end(), o.begin(), o.end());
+            const auto& p = onDisk[run].summaryByPage[it.key()];
+            summary[it.key()].insert(summary[it.key()].end(), p.begin(), p.end());
+            const auto& m = inMemory[run].cpuByPage[it.key()];
+            limit[it.key()].insert(limit[it.key()].end(), m.begin(), m.end());
+        }
+    for (auto it = cpu.cbegin(); it != cpu.cend(); ++it) {
+        report(QStringLiteral("Continue on page %1").arg(it.key()), summarise(it.value()), floor,
+               summarise(limit[it.key()]).median);
+        report(QStringLiteral("  the odds alone (wall)"), summarise(odds[it.key()]), floor);
+        report(QStringLiteral("  the panel alone (wall)"), summarise(summary[it.key()]), floor);
+    }
+    std::printf("the worst press of all, in wall time: %.2f ms\n", worstWall);
+    report(QStringLiteral("panel and final page drawn (wall)"), measurePanelDrawing(onDisk.front().finished), floor);
+
+    std::printf("\n");
+    benchHostileFiles(main, host, resources, work.path(), floor);
+
+    // Batches: one worker and two in turn, each run, then the limit (one
+    // worker in memory); with sheets once each.
     const int batch = careers < 20 ? 50 : 1000;
-    for (const bool pdf : {false, true})
-        for (const int workers : {1, 2})
-            measureBatch(resources, work, batch, workers, pdf);
+    std::vector<double> perCore[2], perSecond[2], limitPerCore, limitPerSecond;
+    for (int run = 0; run < runs; ++run) {
+        for (const int workers : {1, 2}) {
+            const auto figures = measureBatch(resources, work, batch, workers, false);
+            if (!figures)
+                return 1;
+            perCore[workers - 1].push_back(figures->perCore);
+            perSecond[workers - 1].push_back(figures->perSecond);
+        }
+        const auto figures = measureBatch(resources, work, batch, 1, false, true);
+        if (!figures)
+            return 1;
+        limitPerCore.push_back(figures->perCore);
+        limitPerSecond.push_back(figures->perSecond);
+    }
+    std::printf("\n%-40s %8s %8s %8s     %6s %11s\n",
+                qPrintable(QStringLiteral("Batch of %1, characters per second").arg(batch)), "min", "median", "max", "limit",
+                "wall, median");
+    const double limitMedian = median(limitPerCore);
+    const auto batchLine = [&](const QString& what, const std::vector<double>& core, const std::vector<double>& wall) {
+        const Figures f = summarise(core);
+        std::printf("%-40s %8.1f %8.1f %8.1f     %6.1f %11.1f\n", qPrintable(what), f.min, f.median, f.max,
+                    limitMedian / f.median, median(wall));
+    };
+    batchLine(QStringLiteral("one worker, per core"), perCore[0], perSecond[0]);
+    batchLine(QStringLiteral("two workers, per core"), perCore[1], perSecond[1]);
+    batchLine(QStringLiteral("one worker in memory (the limit)"), limitPerCore, limitPerSecond);
+    for (const int workers : {1, 2}) {
+        const auto figures = measureBatch(resources, work, batch, workers, true);
+        if (!figures)
+            return 1;
+        std::printf("%-40s %8s %8.1f %8s     %6s %11.1f\n",
+                    qPrintable(QStringLiteral("with sheets, %1 worker%2, per core")
+                                   .arg(workers)
+                                   .arg(workers == 1 ? QString() : QStringLiteral("s"))),
+                    "", figures->perCore, "", "", figures->perSecond);
+    }
+    std::printf("\nlimit ratio: career %.1f, batch %.1f characters/s per core\n", career.median / careerLimit.median,
+                limitMedian / median(perCore[0]));
     return 0;
 }

@@ -67,6 +67,7 @@ BatchOptions batchOptions(const AutoOptions& options)
     batch.durable = options.durable;
     batch.odds = options.odds;
     batch.holdPerCharacter = options.holdPerCharacter;
+    batch.inMemory = options.inMemory;
     batch.workers = options.jobs;
     return batch;
 }
@@ -116,6 +117,8 @@ std::optional<QString> playAuto(const QString& resources, const QString& chardat
     Main& main = session.main();
     main.setOddsShown(options.odds);
     main.setSummaryShown(options.summary);
+    if (options.inMemory && !main.keepDatabasesInMemory())
+        return QStringLiteral("could not copy the databases into memory");
 
     const BatchOptions batch = batchOptions(options);
     std::optional<BatchFolder> folder;

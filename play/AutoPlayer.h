@@ -26,6 +26,9 @@ struct AutoOptions {
     // One connection to each database serves a whole character; off, each
     // action holds its own, as in the window.
     bool holdPerCharacter = true;
+    // Both databases copied into memory: the limit the benchmark measures
+    // the rest against.
+    bool inMemory = false;
     // Workers playing at once, each with its own copy of the resource
     // folder's character database; the characters are the same for any
     // number. More than one ignores chardata, inspect and timeAction.

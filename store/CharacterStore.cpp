@@ -15,10 +15,9 @@ struct ValueSql {
     const char* select;
     const char* update;
 };
-constexpr ValueSql Characteristics = {
-    "SELECT Value FROM Characteristics WHERE Attribute = ?1 ORDER BY rowid LIMIT 1",
-    "UPDATE Characteristics SET Value = ?2 WHERE rowid = "
-    "(SELECT rowid FROM Characteristics WHERE Attribute = ?1 ORDER BY rowid LIMIT 1)"};
+constexpr ValueSql Characteristics = {"SELECT Value FROM Characteristics WHERE Attribute = ?1 ORDER BY rowid LIMIT 1",
+                                      "UPDATE Characteristics SET Value = ?2 WHERE rowid = "
+                                      "(SELECT rowid FROM Characteristics WHERE Attribute = ?1 ORDER BY rowid LIMIT 1)"};
 constexpr ValueSql Booleans = {"SELECT Value FROM Booleans WHERE Attribute = ?1 ORDER BY rowid LIMIT 1",
                                "UPDATE Booleans SET Value = ?2 WHERE rowid = "
                                "(SELECT rowid FROM Booleans WHERE Attribute = ?1 ORDER BY rowid LIMIT 1)"};
@@ -206,8 +205,8 @@ bool CharacterStore::AddBenefit(const QString& name)
 void CharacterStore::AddXT(const QString& branch)
 {
     writer()->exec("INSERT INTO CrossTraining (Branch) SELECT ?1 "
-            "WHERE NOT EXISTS (SELECT 1 FROM CrossTraining WHERE Branch = ?1)",
-            {branch});
+                   "WHERE NOT EXISTS (SELECT 1 FROM CrossTraining WHERE Branch = ?1)",
+                   {branch});
 }
 
 void CharacterStore::deleteAll(const char* sql)

@@ -258,8 +258,8 @@ TEST(CareerBatch, WorkersMakeTheBatchOneWorkerMakes)
     constexpr int Count = 60;
     const auto run = [](int jobs, QTemporaryDir& out) {
         QProcess process;
-        process.start(QStringLiteral(CORVANTIS_TEST_PLAY), {"auto", "--seed", "1", "--count", QString::number(Count),
-                                                            "--jobs", QString::number(jobs), "--out", out.path()});
+        process.start(QStringLiteral(CORVANTIS_TEST_PLAY), {"auto", "--seed", "1", "--count", QString::number(Count), "--jobs",
+                                                            QString::number(jobs), "--out", out.path()});
         EXPECT_TRUE(process.waitForFinished(300000));
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
         return QString::fromUtf8(process.readAllStandardOutput());

@@ -261,7 +261,8 @@ TEST(PlayFiles, TheFirstSaveIntoAFolderSweepsItsLeftoversAndNoLaterSaveListsIt)
     };
     for (int i = 0; i < 20000; ++i)
         touch(QStringLiteral("character-%1.vcx2").arg(i, 5, 10, QLatin1Char('0')));
-    for (const char* name : {".kept.vcx2.saving-AbC123", ".other.vcx2.saving-xyz789", ".notes.saving-12", ".live.vcx2.saving-Live00"})
+    for (const char* name :
+         {".kept.vcx2.saving-AbC123", ".other.vcx2.saving-xyz789", ".notes.saving-12", ".live.vcx2.saving-Live00"})
         touch(QString::fromLatin1(name));
     QFile live(dir.filePath(".live.vcx2.saving-Live00"));
     ASSERT_TRUE(live.open(QIODevice::ReadOnly));
