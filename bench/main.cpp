@@ -417,6 +417,7 @@ int main(int argc, char** argv)
     // A figure of the runs: each run's median, then their min, median and max.
     const auto acrossRuns = [&](const std::vector<CareerFigures>& figures, auto pick) {
         std::vector<double> medians;
+        medians.reserve(figures.size());
         for (const CareerFigures& f : figures)
             medians.push_back(median(pick(f)));
         return summarise(medians);
